@@ -1,0 +1,67 @@
+// The end of a game: the blink, the results dialog, and every card opening its picture afterwards.
+#include "shell/Unit1.h"
+
+#include "shell/TImage.h"
+#include "shell/TLabel.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+namespace {
+// The cards are hidden and shown this many times before the results appear.
+constexpr int kBlinkSteps = 6;
+} // namespace
+
+bool TForm1::AllPairsFound() const
+{
+    for (int row = 1; row <= Rows; ++row) {
+        for (int col = 1; col <= Cols; ++col) {
+            if (Cards[col][row].Id != kNone)
+                return false;
+        }
+    }
+    return true;
+}
+
+void TForm1::ToggleCards()
+{
+    for (int row = 1; row <= Rows; ++row) {
+        for (int col = 1; col <= Cols; ++col) {
+            TImage& image = *Cards[col][row].Image;
+            image.SetVisible(!image.Visible());
+        }
+    }
+}
+
+void TForm1::Ti3Timer()
+{
+    ++BlinkCount;
+    ToggleCards();
+    if (BlinkCount < kBlinkSteps)
+        return;
+    Ti3.SetEnabled(false);
+    Form3->_pp->SetCaption(QString::number(Attempts));
+    Form3->ShowModal();
+    // Only cells that held a card of this game open a preview; an empty cell has no picture to show.
+    for (int row = 1; row <= Rows; ++row) {
+        for (int col = 1; col <= Cols; ++col) {
+            TCard& card = Cards[col][row];
+            if (!card.FileName.isEmpty())
+                card.Image->SetOnClick([this](TImage& sender) { PreviewClick(sender); });
+        }
+    }
+}
+
+// After the game each card is a thumbnail: its picture opens at natural size in the preview window.
+void TForm1::PreviewClick(TImage& Sender)
+{
+    Form4->Hide();
+    if (!findSlotAt(Sender, FirstCol, FirstRow))
+        return;
+    TImage& im = *Form4->im;
+    im.Picture.LoadFromFile(Cards[FirstCol][FirstRow].FileName);
+    im.SetHeight(im.Picture.Height());
+    im.SetWidth(im.Picture.Width());
+    Form4->SetClientWidth(im.Left() * 2 + im.Width());
+    Form4->SetClientHeight(im.Top() * 2 + im.Height());
+    Form4->Show();
+}

@@ -1,0 +1,32 @@
+// Sizing and placing the cards of the grid in the main window's client area.
+#include "shell/Unit1.h"
+
+#include "shell/TImage.h"
+
+namespace {
+// The margin at the left and top, and the gap between cards.
+constexpr int kMargin = 20;
+} // namespace
+
+// Only places cards: a turn under way stays as it is, so a resize never breaks a pending pair.
+void TForm1::LayoutBoard()
+{
+    const int cellWidth = (ClientWidth() - kMargin) / Cols;
+    const int cellHeight = (ClientHeight() - kMargin) / Rows;
+    for (int row = 1; row <= Rows; ++row) {
+        for (int col = 1; col <= Cols; ++col) {
+            TImage& image = *Cards[col][row].Image;
+            image.SetHeight(cellHeight - kMargin);
+            image.SetWidth(cellWidth - kMargin);
+            image.SetTop(kMargin + (row - 1) * cellHeight);
+            image.SetLeft(kMargin + (col - 1) * cellWidth);
+            image.SetVisible(true);
+            image.SetProportional(true);
+        }
+    }
+}
+
+void TForm1::FormResize()
+{
+    LayoutBoard();
+}

@@ -1,0 +1,194 @@
+// A Windows INI file, read and edited line by line so that everything left untouched stays as it was.
+#include "library/IniFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+
+bool isComment(const QByteArray& trimmed)
+{
+    return trimmed.startsWith(';');
+}
+
+bool isSectionHeader(const QByteArray& trimmed)
+{
+    return trimmed.startsWith('[');
+}
+
+QByteArray sectionName(const QByteArray& trimmed)
+{
+    const qsizetype close = trimmed.indexOf(']');
+    return trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
+}
+
+bool sameName(const QByteArray& a, const QByteArray& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A value in matching quotes is read without them.
+QByteArray unquoted(const QByteArray& value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+// The digit's value, or 99 for a character that is no digit in any base used here.
+int digitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 99;
+}
+
+bool parseDigits(const QByteArray& digits, int base, std::uint64_t limit, std::uint64_t& result)
+{
+    if (digits.isEmpty())
+        return false;
+    result = 0;
+    for (const char c : digits) {
+        const int digit = digitValue(c);
+        if (digit >= base)
+            return false;
+        result = result * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+        if (result > limit)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseIniInteger(const QByteArray& text, int& value)
+{
+    QByteArray rest = text;
+    const bool negative = rest.startsWith('-');
+    if (negative || rest.startsWith('+'))
+        rest = rest.mid(1);
+
+    std::uint64_t magnitude = 0;
+    if (rest.startsWith('$') || rest.startsWith("0x") || rest.startsWith("0X")) {
+        // Hexadecimal spans the full 32 bits, so $FFFFFFFF reads as -1.
+        if (!parseDigits(rest.mid(rest.startsWith('$') ? 1 : 2), 16, 0xFFFFFFFFu, magnitude))
+            return false;
+        const auto bits = static_cast<std::uint32_t>(magnitude);
+        value = static_cast<int>(negative ? 0u - bits : bits);
+        return true;
+    }
+    const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
+    if (!parseDigits(rest, 10, limit, magnitude))
+        return false;
+    value = negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
+    return true;
+}
+
+IniFile::IniFile(QString path)
+    : path(std::move(path))
+{
+    QFile file(this->path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray content = file.readAll();
+    if (content.contains("\r\n"))
+        lineEnding = "\r\n";
+    QList<QByteArray> texts = content.split('\n');
+    if (content.isEmpty() || content.endsWith('\n'))
+        texts.removeLast();
+    for (QByteArray& text : texts) {
+        if (text.endsWith('\r'))
+            text.chop(1);
+        lines.push_back({text});
+    }
+}
+
+QByteArray IniFile::ReadString(const QByteArray& section, const QByteArray& key, const QByteArray& fallback) const
+{
+    const int keyLine = findKey(findSection(section), key);
+    if (keyLine < 0)
+        return fallback;
+    const QByteArray& text = lines[keyLine].text;
+    return unquoted(text.mid(text.indexOf('=') + 1).trimmed());
+}
+
+int IniFile::ReadInteger(const QByteArray& section, const QByteArray& key, int fallback) const
+{
+    int value = 0;
+    return ParseIniInteger(ReadString(section, key, QByteArray()), value) ? value : fallback;
+}
+
+void IniFile::WriteInteger(const QByteArray& section, const QByteArray& key, int value)
+{
+    const QByteArray text = key + '=' + QByteArray::number(value);
+    const int sectionLine = findSection(section);
+    if (sectionLine < 0) {
+        lines.push_back({'[' + section + ']'});
+        lines.push_back({text});
+        return;
+    }
+    const int keyLine = findKey(sectionLine, key);
+    if (keyLine >= 0) {
+        const QByteArray& old = lines[keyLine].text;
+        lines[keyLine].text = old.left(old.indexOf('=')).trimmed() + '=' + QByteArray::number(value);
+        return;
+    }
+    lines.insert(lines.begin() + endOfSection(sectionLine), {text});
+}
+
+void IniFile::Save() const
+{
+    QByteArray content;
+    for (const Line& line : lines)
+        content += line.text + lineEnding;
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    if (!written)
+        throw std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString());
+}
+
+int IniFile::findSection(const QByteArray& section) const
+{
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        const QByteArray trimmed = lines[i].text.trimmed();
+        if (isSectionHeader(trimmed) && sameName(sectionName(trimmed), section))
+            return i;
+    }
+    return -1;
+}
+
+int IniFile::findKey(int sectionLine, const QByteArray& key) const
+{
+    if (sectionLine < 0)
+        return -1;
+    for (int i = sectionLine + 1; i < static_cast<int>(lines.size()); ++i) {
+        const QByteArray trimmed = lines[i].text.trimmed();
+        if (isSectionHeader(trimmed))
+            break;
+        const qsizetype equals = trimmed.indexOf('=');
+        if (!isComment(trimmed) && equals > 0 && sameName(trimmed.left(equals).trimmed(), key))
+            return i;
+    }
+    return -1;
+}
+
+// The line after the section's last non-blank line, where a new key belongs.
+int IniFile::endOfSection(int sectionLine) const
+{
+    int end = sectionLine + 1;
+    for (int i = sectionLine + 1; i < static_cast<int>(lines.size()); ++i) {
+        const QByteArray trimmed = lines[i].text.trimmed();
+        if (isSectionHeader(trimmed))
+            break;
+        if (!trimmed.isEmpty())
+            end = i + 1;
+    }
+    return end;
+}

@@ -1,0 +1,41 @@
+// A Windows INI file, read and edited line by line so that everything left untouched stays as it was.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+class IniFile {
+public:
+    // A missing or unreadable file reads as empty.
+    explicit IniFile(QString path);
+
+    // Section and key names are compared without regard to case; the first match wins.
+    QByteArray ReadString(const QByteArray& section, const QByteArray& key, const QByteArray& fallback) const;
+    // Decimal, or hexadecimal after "$" or "0x"; anything else gives the fallback.
+    int ReadInteger(const QByteArray& section, const QByteArray& key, int fallback) const;
+
+    // Changes the value in memory, adding the key or the section when missing.
+    void WriteInteger(const QByteArray& section, const QByteArray& key, int value);
+    // Replaces the file at once, so a failed write leaves the old file whole.
+    // Throws "Unable to write to <path>" on failure.
+    void Save() const;
+
+private:
+    // Each line without its line ending; the file's own ending is put back on saving.
+    struct Line {
+        QByteArray text;
+    };
+
+    int findSection(const QByteArray& section) const;
+    int findKey(int sectionLine, const QByteArray& key) const;
+    int endOfSection(int sectionLine) const;
+
+    QString path;
+    std::vector<Line> lines;
+    QByteArray lineEnding = "\n";
+};
+
+// Parses a whole value as the INI reader does; false when it is not a 32-bit integer.
+bool ParseIniInteger(const QByteArray& text, int& value);

@@ -1,0 +1,43 @@
+// The folder convention for picture sets: set folders beside the executable, faces and a back in each.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// File attribute bits as the listings test them; on Linux they are derived from the file's type,
+// a leading dot (hidden) and the owner's write bit (read-only).
+enum FileAttribute : unsigned {
+    faReadOnly = 0x01,
+    faHidden = 0x02,
+    faSysFile = 0x04,
+    faVolumeId = 0x08,
+    faDirectory = 0x10,
+    faArchive = 0x20,
+};
+
+// Faces may be hidden but never read-only; set folders must be plain folders.
+constexpr unsigned kPictureMask = 0x62;
+constexpr unsigned kSetFolderMask = faDirectory;
+
+constexpr char kBackPictureName[] = "_o.jpg";
+constexpr char kPicturePattern[] = "*.jpg";
+constexpr char kSetPattern[] = "*.*";
+
+struct DirectoryEntry {
+    QString name;
+    unsigned attributes;
+};
+
+// The entries of the pattern's folder whose names match its wildcard (without regard to case),
+// in one fixed order. A folder that does not exist lists nothing.
+std::vector<DirectoryEntry> ListDirectory(const QString& pattern);
+
+// Only the lowest eight bits count, and each of them must be named by the mask.
+bool PassesAttributeTest(unsigned attributes, unsigned mask);
+
+int CountPictures(const QString& pattern);
+// Stores the n-th face picture's file name in name; leaves name alone when there are fewer than n.
+void FindPicture(const QString& pattern, int n, QString& name);
+QStringList ListSetFolders(const QString& pattern);

@@ -1,0 +1,11 @@
+// The remembered picture-set choice: a position in the sorted set list, kept in the settings file.
+#pragma once
+
+#include <QString>
+
+constexpr char kSettingsFileName[] = "zapamo.ini";
+
+// -1 when nothing is remembered or the stored value is not a number.
+int ReadRememberedSet(const QString& settingsPath);
+// Keeps every other section, key and comment of the file. Throws "Unable to write to <path>".
+void WriteRememberedSet(const QString& settingsPath, int index);

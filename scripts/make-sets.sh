@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Draws the picture sets that ship with Zapamo into sets/ (ImageMagick and the DejaVu fonts).
+# The JPEG files are committed; run this only to change them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+size=240
+quality=82
+font=DejaVu-Sans-Bold
+
+card() { # out background foreground text pointsize
+  convert -size ${size}x${size} "xc:$2" -fill "$3" -font "$font" -pointsize "$5" \
+    -gravity center -annotate +0+6 "$4" -strip -quality $quality "$1"
+}
+
+back() { # out colour
+  convert -size ${size}x${size} "pattern:checkerboard" -fill "$2" -colorize 70% \
+    -fill white -font "$font" -pointsize 150 -gravity center -annotate +0+8 "?" \
+    -bordercolor white -border 6 -resize ${size}x${size}! -strip -quality $quality "$1"
+}
+
+shape() { # out background colour draw-command
+  convert -size ${size}x${size} "xc:$2" -fill "$3" -stroke black -strokewidth 4 -draw "$4" \
+    -strip -quality $quality "$1"
+}
+
+make_abeceda() {
+  local dir=sets/abeceda
+  rm -rf "$dir" && mkdir -p "$dir"
+  local colours=(tomato gold "sky blue" "lime green" orchid orange "light coral" turquoise khaki plum
+                 "light salmon" "pale green" "light blue" "sandy brown" violet "yellow green" salmon
+                 "medium aquamarine" "light pink" wheat "dark khaki" "light steel blue")
+  local letters=(A Á B C Č D E É F G H I J K L M N O P R Ř S Š T U Z Ž)
+  local names=(a a-carka b c c-hacek d e e-carka f g h i j k l m n o p r r-hacek s s-hacek t u z z-hacek)
+  for i in "${!letters[@]}"; do
+    card "$dir/${names[$i]}.jpg" "${colours[$((i % ${#colours[@]}))]}" black "${letters[$i]}" 170
+  done
+  back "$dir/_o.jpg" "steel blue"
+}
+
+make_cisla() {
+  local dir=sets/cisla
+  rm -rf "$dir" && mkdir -p "$dir"
+  local colours=(gold "light blue" "pale green" "light pink" wheat)
+  for n in $(seq 1 20); do
+    card "$dir/$(printf '%02d' "$n").jpg" "${colours[$((n % 5))]}" "dark blue" "$n" 140
+  done
+  back "$dir/_o.jpg" "dark orange"
+}
+
+make_tvary() {
+  local dir=sets/tvary
+  rm -rf "$dir" && mkdir -p "$dir"
+  local shapes=(
+    "kruh:circle 120,120 120,40"
+    "ctverec:rectangle 45,45 195,195"
+    "trojuhelnik:polygon 120,30 210,200 30,200"
+    "kosoctverec:polygon 120,25 215,120 120,215 25,120"
+    "hvezda:polygon 120,20 145,90 220,92 160,138 182,212 120,168 58,212 80,138 20,92 95,90"
+    "srdce:path 'M 120,210 C 20,140 20,50 80,45 C 105,43 120,65 120,80 C 120,65 135,43 160,45 C 220,50 220,140 120,210 Z'"
+  )
+  local colours=("red:misty rose" "royal blue:alice blue" "forest green:honeydew" "dark orange:light yellow")
+  for s in "${shapes[@]}"; do
+    for c in "${colours[@]}"; do
+      shape "sets/tvary/${s%%:*}-$(echo "${c%%:*}" | tr ' ' '-').jpg" "${c#*:}" "${c%%:*}" "${s#*:}"
+    done
+  done
+  back "$dir/_o.jpg" "sea green"
+}
+
+make_abeceda
+make_cisla
+make_tvary
+du -sh sets/*

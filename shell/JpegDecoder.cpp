@@ -1,0 +1,147 @@
+// Decodes JPEG files through libjpeg into RGB pictures; any file it cannot read becomes an error.
+#include "shell/JpegDecoder.h"
+
+#include <QFile>
+
+#include <csetjmp>
+#include <cstdio>
+#include <stdexcept>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace {
+
+// QImage::Format_RGB32 keeps each pixel as one 32-bit word, so its byte order follows the machine's.
+#if Q_BYTE_ORDER == Q_BIG_ENDIAN
+constexpr J_COLOR_SPACE kRgb32ColorSpace = JCS_EXT_XRGB;
+#else
+constexpr J_COLOR_SPACE kRgb32ColorSpace = JCS_EXT_BGRX;
+#endif
+
+// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to the
+// decoding function. No C++ object with a destructor lives in the frames the jump leaves.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char fatalMessage[JMSG_LENGTH_MAX];
+    QStringList* warnings;
+};
+
+void exitWithError(j_common_ptr cinfo)
+{
+    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+    manager->base.format_message(cinfo, manager->fatalMessage);
+    std::longjmp(manager->jump, 1);
+}
+
+void collectWarning(j_common_ptr cinfo, int level)
+{
+    // Level -1 is a warning about the data; higher levels are trace messages.
+    if (level != -1)
+        return;
+    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+    char message[JMSG_LENGTH_MAX];
+    manager->base.format_message(cinfo, message);
+    if (manager->warnings->size() < 10)
+        manager->warnings->append(QString::fromLocal8Bit(message));
+}
+
+[[noreturn]] void failWith(const QString& path, const QString& reason)
+{
+    throw std::runtime_error(QStringLiteral("Cannot load picture \"%1\": %2").arg(path, reason).toStdString());
+}
+
+// Adobe writes CMYK inverted (0 is full ink), which is what libjpeg hands back for such files.
+QRgb rgbFromCmyk(const JSAMPLE* cmyk, bool inverted)
+{
+    int c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
+    if (!inverted) {
+        c = 255 - c;
+        m = 255 - m;
+        y = 255 - y;
+        k = 255 - k;
+    }
+    return qRgb(c * k / 255, m * k / 255, y * k / 255);
+}
+
+void convertCmykRow(const JSAMPLE* cmyk, QRgb* out, int width, bool inverted)
+{
+    for (int x = 0; x < width; ++x)
+        out[x] = rgbFromCmyk(cmyk + 4 * x, inverted);
+}
+
+bool pictureTooLarge(const jpeg_decompress_struct& cinfo)
+{
+    return std::int64_t{cinfo.image_width} * cinfo.image_height > kMaxPicturePixels;
+}
+
+// Decodes with libjpeg's error manager in place; returns false with the manager's message on a fatal error.
+bool decodeGuarded(jpeg_decompress_struct& cinfo, ErrorManager& errors, const QByteArray& data, QImage& image,
+                   QByteArray& cmykRow, bool& tooLarge)
+{
+    if (setjmp(errors.jump))
+        return false;
+    jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    if (pictureTooLarge(cinfo)) {
+        tooLarge = true;
+        return false;
+    }
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : kRgb32ColorSpace;
+    jpeg_start_decompress(&cinfo);
+
+    image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
+                   QImage::Format_RGB32);
+    if (image.isNull())
+        ERREXIT1(&cinfo, JERR_OUT_OF_MEMORY, 0);
+    if (cmyk)
+        cmykRow.resize(static_cast<qsizetype>(cinfo.output_width) * 4);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        auto* line = image.scanLine(static_cast<int>(cinfo.output_scanline));
+        JSAMPROW row = cmyk ? reinterpret_cast<JSAMPROW>(cmykRow.data()) : line;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+        if (cmyk)
+            convertCmykRow(row, reinterpret_cast<QRgb*>(line), image.width(), cinfo.saw_Adobe_marker);
+    }
+    jpeg_finish_decompress(&cinfo);
+    return true;
+}
+
+} // namespace
+
+DecodedJpeg DecodeJpegData(const QByteArray& data, const QString& path)
+{
+    DecodedJpeg decoded;
+    jpeg_decompress_struct cinfo{};
+    ErrorManager errors{};
+    cinfo.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = exitWithError;
+    errors.base.emit_message = collectWarning;
+    errors.warnings = &decoded.warnings;
+
+    QByteArray cmykRow;
+    bool tooLarge = false;
+    const bool ok = decodeGuarded(cinfo, errors, data, decoded.image, cmykRow, tooLarge);
+    jpeg_destroy_decompress(&cinfo);
+    if (tooLarge)
+        failWith(path, QStringLiteral("the picture is too large"));
+    if (!ok)
+        failWith(path, QString::fromLocal8Bit(errors.fatalMessage));
+    return decoded;
+}
+
+DecodedJpeg DecodeJpegFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        failWith(path, file.errorString());
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        failWith(path, file.errorString());
+    return DecodeJpegData(data, path);
+}

@@ -1,0 +1,42 @@
+// Where a picture control draws its picture: the size it takes, always from the top-left corner.
+#include "shell/PictureFit.h"
+
+#include <cstdint>
+
+namespace {
+
+// Integer arithmetic that truncates toward zero, wide enough for any picture size.
+int scaleSide(int side, int numerator, int denominator)
+{
+    return static_cast<int>(std::int64_t{side} * numerator / denominator);
+}
+
+QSize fitKeepingShape(QSize picture, QSize control)
+{
+    const int pw = picture.width();
+    const int ph = picture.height();
+    if (pw > ph) {
+        QSize fitted(control.width(), scaleSide(control.width(), ph, pw));
+        if (fitted.height() > control.height())
+            fitted = QSize(scaleSide(control.height(), pw, ph), control.height());
+        return fitted;
+    }
+    QSize fitted(scaleSide(control.height(), pw, ph), control.height());
+    if (fitted.width() > control.width())
+        fitted = QSize(control.width(), scaleSide(control.width(), ph, pw));
+    return fitted;
+}
+
+} // namespace
+
+QSize FitPicture(QSize picture, QSize control, bool stretch, bool proportional)
+{
+    if (picture.width() <= 0 || picture.height() <= 0)
+        return {0, 0};
+    const bool tooLarge = picture.width() > control.width() || picture.height() > control.height();
+    if (!stretch && !(proportional && tooLarge))
+        return picture;
+    if (!proportional)
+        return control;
+    return fitKeepingShape(picture, control);
+}

@@ -1,0 +1,87 @@
+// The picture control: a rectangle on a form that shows a JPEG picture and may react to clicks.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class TImage;
+
+enum class TCursor { crArrow, crHandPoint, crHourGlass };
+
+// A click action; an empty one means the control ignores clicks.
+using TNotifyEvent = std::function<void(TImage& Sender)>;
+
+class TPicture {
+public:
+    explicit TPicture(TImage& owner) : owner(owner) {}
+
+    // Decodes the file and shows it; throws with a message naming the file when it cannot.
+    void LoadFromFile(const QString& path);
+    // Shows nothing.
+    void Clear();
+    int Width() const { return image.width(); }
+    int Height() const { return image.height(); }
+    const QImage& Image() const { return image; }
+
+private:
+    TImage& owner;
+    QImage image;
+};
+
+class TImage : public QWidget {
+public:
+    explicit TImage(QWidget* parent);
+
+    // Geometry reads back exactly as set, even when negative; the widget itself never goes below zero.
+    int Left() const { return left; }
+    int Top() const { return top; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    void SetLeft(int value);
+    void SetTop(int value);
+    void SetWidth(int value);
+    void SetHeight(int value);
+
+    bool Visible() const { return visible; }
+    void SetVisible(bool value);
+    TCursor Cursor() const { return cursor; }
+    void SetCursor(TCursor value);
+    bool Stretch() const { return stretch; }
+    void SetStretch(bool value);
+    bool Proportional() const { return proportional; }
+    void SetProportional(bool value);
+    bool AutoSize() const { return autoSize; }
+    void SetAutoSize(bool value);
+
+    const TNotifyEvent& OnClick() const { return onClick; }
+    void SetOnClick(TNotifyEvent handler) { onClick = std::move(handler); }
+
+    // Where the picture is drawn inside the control, from its top-left corner.
+    QSize PictureSize() const;
+
+    TPicture Picture;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    friend class TPicture;
+    void pictureChanged();
+    void applyGeometry();
+
+    int left = 0;
+    int top = 0;
+    int width = 105;
+    int height = 105;
+    bool visible = true;
+    TCursor cursor = TCursor::crArrow;
+    bool stretch = false;
+    bool proportional = false;
+    bool autoSize = false;
+    bool pressed = false;
+    TNotifyEvent onClick;
+};

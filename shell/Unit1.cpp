@@ -1,0 +1,280 @@
+// The main window: its design, start-up, menu commands and the choice of picture set.
+#include "shell/Unit1.h"
+
+#include "library/PictureSets.h"
+#include "library/Settings.h"
+#include "shell/Dialogs.h"
+#include "shell/Dispatch.h"
+#include "shell/Random.h"
+#include "shell/TApplication.h"
+#include "shell/TImage.h"
+#include "windows/Unit2.h"
+#include "windows/Unit4.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMenuBar>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kPairCheckMs = 100;
+constexpr int kTurnBackMs = 2000;
+constexpr int kBlinkMs = 300;
+const QRect kDesignGeometry(327, 124, 615, 546);
+const QRect kSetListGeometry(1, 0, 176, 21);
+const QColor kTeal(0, 128, 128);
+
+constexpr int kStartCols = 4;
+constexpr int kStartRows = 3;
+constexpr char kDefaultSet[] = "abeceda";
+
+const QString kTooFewPictures = QStringLiteral("Je málo obrázků");
+const QString kCaption = QStringLiteral("Zapamo");
+const QString kCaptionWithSet = QStringLiteral("Zapamo - ");
+
+} // namespace
+
+TForm1::TForm1()
+    : TForm(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint)
+    , cb(new TComboBox(ClientArea()))
+    , Ti(kPairCheckMs, [this] { TiTimer(); })
+    , Ti2(kTurnBackMs, [this] { Ti2Timer(); })
+    , Ti3(kBlinkMs, [this] { Ti3Timer(); })
+{
+    SetCaption(kCaption);
+    setGeometry(kDesignGeometry);
+    QPalette teal = ClientArea()->palette();
+    teal.setColor(QPalette::Window, kTeal);
+    ClientArea()->setPalette(teal);
+    ClientArea()->setAutoFillBackground(true);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    cb->setGeometry(kSetListGeometry);
+    cb->SetVisible(false);
+    cb->SetOnChange([this] { cbChange(); });
+    buildMenu();
+
+    RunHandler([this] { FormCreate(); });
+}
+
+void TForm1::buildMenu()
+{
+    auto* MainMenu1 = new QMenuBar(this);
+    const auto command = [this](QAction* action, void (TForm1::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+
+    QMenu* Hra1 = MainMenu1->addMenu(QStringLiteral("Hra"));
+    Nov1 = command(Hra1->addAction(QStringLiteral("Nová")), &TForm1::Nov1Click);
+    KOnec1 = command(Hra1->addAction(QStringLiteral("Konec")), &TForm1::KOnec1Click);
+
+    // The level items are one radio group: the check moves to a clicked item before its handler runs.
+    QMenu* Nastaven1 = MainMenu1->addMenu(QStringLiteral("Nastavení"));
+    auto* levels = new QActionGroup(this);
+    const auto level = [&](const QString& caption, void (TForm1::*handler)()) {
+        QAction* action = Nastaven1->addAction(caption);
+        action->setCheckable(true);
+        levels->addAction(action);
+        return command(action, handler);
+    };
+    Lehk1 = level(QStringLiteral("Velmi lehká"), &TForm1::Lehk1Click);
+    Lehk2 = level(QStringLiteral("Lehká"), &TForm1::Lehk2Click);
+    Stedn1 = level(QStringLiteral("Střední"), &TForm1::Stedn1Click);
+    k1 = level(QStringLiteral("Těžká"), &TForm1::k1Click);
+    Velmitk1 = level(QStringLiteral("Velmi těžká"), &TForm1::Velmitk1Click);
+    Lehk1->setChecked(true);
+
+    Vbr1 = command(MainMenu1->addAction(QStringLiteral("Výběr")), &TForm1::Vbr1Click);
+    Oprogramu1 = command(MainMenu1->addAction(QStringLiteral("O programu")), &TForm1::Oprogramu1Click);
+    SetMenuBar(MainMenu1);
+}
+
+void TForm1::FormCreate()
+{
+    Randomize();
+    Form4 = new TForm4(this);
+    AppDir = QFileInfo(Application.ExeName).absolutePath() + u'/';
+    SetDir = AppDir + QLatin1String(kDefaultSet) + u'/';
+    FillSetList(AppDir + QLatin1String(kSetPattern));
+    cb->SetSorted(true);
+    LoadSettings();
+    if (!cb->Text().isEmpty())
+        SetDir = AppDir + cb->Text() + u'/';
+    Cols = kStartCols;
+    Rows = kStartRows;
+    CardCount = Cols * Rows;
+    PictureCount = CountPictures(SetDir + QLatin1String(kPicturePattern));
+    CreateCardImages();
+    if (!hasEnoughPictures()) {
+        ShowMessage(kTooFewPictures);
+        return;
+    }
+    ChoosePictures();
+    Deal();
+    SetCaption(kCaptionWithSet + cb->Text());
+}
+
+void TForm1::CreateCardImages()
+{
+    for (int row = 1; row <= kMaxRows; ++row) {
+        for (int col = 1; col <= kMaxCols; ++col) {
+            TCard& card = Cards[col][row];
+            card.Id = kNone;
+            card.Image = new TImage(ClientArea());
+            card.Image->SetVisible(false);
+            card.Image->SetStretch(true);
+            card.Image->SetCursor(TCursor::crHandPoint);
+            card.Image->SetOnClick([this](TImage& sender) { CardClick(sender); });
+        }
+    }
+    // The set list lies over the cards.
+    cb->raise();
+}
+
+void TForm1::Nov1Click()
+{
+    cb->SetVisible(false);
+    CardCount = Cols * Rows;
+    if (!hasEnoughPictures()) {
+        ShowMessage(kTooFewPictures);
+        return;
+    }
+    startNewGame();
+}
+
+void TForm1::KOnec1Click()
+{
+    SaveSettings();
+    Close();
+}
+
+void TForm1::Lehk1Click()
+{
+    changeLevel(4, 3, false);
+}
+
+void TForm1::Lehk2Click()
+{
+    changeLevel(4, 4, false);
+}
+
+void TForm1::Stedn1Click()
+{
+    changeLevel(5, 4, false);
+}
+
+// Too few pictures for this one level ends the program, as it always has.
+void TForm1::k1Click()
+{
+    changeLevel(5, 5, true);
+}
+
+void TForm1::Velmitk1Click()
+{
+    changeLevel(6, 5, false);
+}
+
+void TForm1::Oprogramu1Click()
+{
+    cb->SetVisible(false);
+    Form2->ShowModal();
+}
+
+void TForm1::Vbr1Click()
+{
+    cb->SetVisible(true);
+    cb->setFocus();
+}
+
+void TForm1::cbChange()
+{
+    const QString text = cb->Text();
+    if (text.isEmpty())
+        return;
+    cb->SetVisible(false);
+    // Typed text is only ever matched against the listed sets; it never becomes a path of its own.
+    const QString folder = setFolderNamed(text);
+    PictureCount = folder.isEmpty() ? 0 : CountPictures(AppDir + folder + u'/' + QLatin1String(kPicturePattern));
+    if (!hasEnoughPictures()) {
+        ShowMessage(kTooFewPictures);
+        Application.Terminate();
+        return;
+    }
+    SetDir = AppDir + folder + u'/';
+    startNewGame();
+    SaveSettings();
+    SetCaption(kCaptionWithSet + text);
+}
+
+void TForm1::FillSetList(const QString& pattern)
+{
+    cb->Clear();
+    for (const QString& folder : ListSetFolders(pattern))
+        cb->AddItem(folder);
+}
+
+void TForm1::LoadSettings()
+{
+    cb->SetItemIndex(ReadRememberedSet(settingsPath()));
+}
+
+void TForm1::SaveSettings()
+{
+    WriteRememberedSet(settingsPath(), cb->ItemIndex());
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    TForm::closeEvent(event);
+    // The preview may still be open; closing the main window ends the program all the same.
+    QCoreApplication::quit();
+}
+
+// A new game starts from a still board: no turn under way, no pending check, turn-back or blink.
+void TForm1::startNewGame()
+{
+    TurnState = 0;
+    Ti.SetEnabled(false);
+    Ti2.SetEnabled(false);
+    Ti3.SetEnabled(false);
+    ChoosePictures();
+    Deal();
+}
+
+// A refused level keeps the game on the board as it is, turn and timers included; only the grid size
+// changes, so the next layout spreads the old cards over the new grid.
+void TForm1::changeLevel(int cols, int rows, bool endIfTooFew)
+{
+    cb->SetVisible(false);
+    Cols = cols;
+    Rows = rows;
+    CardCount = Cols * Rows;
+    if (!hasEnoughPictures()) {
+        ShowMessage(kTooFewPictures);
+        if (endIfTooFew)
+            Application.Terminate();
+        return;
+    }
+    startNewGame();
+}
+
+QString TForm1::setFolderNamed(const QString& text) const
+{
+    for (const QString& item : cb->Items()) {
+        if (item.compare(text, Qt::CaseInsensitive) == 0)
+            return item;
+    }
+    return {};
+}
+
+QString TForm1::settingsPath() const
+{
+    return AppDir + QLatin1String(kSettingsFileName);
+}

@@ -1,0 +1,100 @@
+// The main window: the board, its menu and timers, and every handler of the game.
+#pragma once
+
+#include "game/Board.h"
+#include "shell/TComboBox.h"
+#include "shell/TForm.h"
+#include "shell/TTimer.h"
+
+class QAction;
+class TForm4;
+
+class TForm1 : public TForm {
+public:
+    TForm1();
+
+    // Board
+    CardGrid Cards;
+    OneBasedArray<int, kMaxPairs> Pairs;
+    int FirstLeft = 0; // position of the card turned first in this turn, or kNone
+    int FirstTop = 0;
+    QString AppDir; // folders end with a slash
+    QString SetDir;
+    QString BackFile;
+    int PictureCount = 0;
+    int Cols = 0;
+    int Rows = 0;
+    int FirstCol = 0;
+    int FirstRow = 0;
+    int SecondCol = 0;
+    int SecondRow = 0;
+    int TurnState = 0; // cards turned in this turn: 0, 1, or 2 while the pair waits to be judged
+    int CardCount = 0;
+    int BlinkCount = 0;
+    int Attempts = 0;
+
+    // Controls
+    TComboBox* cb;
+    TTimer Ti;
+    TTimer Ti2;
+    TTimer Ti3;
+    QAction* Nov1;
+    QAction* KOnec1;
+    QAction* Lehk1;
+    QAction* Lehk2;
+    QAction* Stedn1;
+    QAction* k1;
+    QAction* Velmitk1;
+    QAction* Vbr1;
+    QAction* Oprogramu1;
+    TForm4* Form4 = nullptr;
+
+    // Start-up
+    void FormCreate();
+    void CreateCardImages();
+    // Dealing and layout
+    void ChoosePictures();
+    void Deal();
+    void LayoutBoard();
+    void FormResize() override;
+    // Play
+    void CardClick(TImage& Sender);
+    void TiTimer();
+    void Ti2Timer();
+    // End of a game
+    bool AllPairsFound() const;
+    void ToggleCards();
+    void Ti3Timer();
+    void PreviewClick(TImage& Sender);
+    // Menu commands
+    void Nov1Click();
+    void KOnec1Click();
+    void Lehk1Click();
+    void Lehk2Click();
+    void Stedn1Click();
+    void k1Click();
+    void Velmitk1Click();
+    void Oprogramu1Click();
+    // Picture-set choice
+    void Vbr1Click();
+    void cbChange();
+    // Settings
+    void FillSetList(const QString& pattern);
+    void LoadSettings();
+    void SaveSettings();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    bool hasEnoughPictures() const { return PictureCount >= CardCount / 2; }
+    void startNewGame();
+    void changeLevel(int cols, int rows, bool endIfTooFew);
+    // The slot at a control's position, found as a click finds its card; false when none is there.
+    bool findSlotAt(const TImage& control, int& col, int& row) const;
+    QString setFolderNamed(const QString& text) const;
+    QString settingsPath() const;
+};
+
+extern TForm1* Form1;

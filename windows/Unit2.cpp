@@ -1,0 +1,42 @@
+// The about dialog: the program's name, its makers and its version.
+#include "windows/Unit2.h"
+
+#include "shell/TButton.h"
+#include "shell/TLabel.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+const QColor kYellow(255, 255, 0);
+const QSize kClientSize(487, 245);
+} // namespace
+
+TForm2::TForm2()
+    : TForm(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint)
+{
+    SetCaption(QStringLiteral("O programu"));
+    setFixedSize(kClientSize);
+    QPalette yellow = palette();
+    yellow.setColor(QPalette::Window, kYellow);
+    ClientArea()->setPalette(yellow);
+    ClientArea()->setAutoFillBackground(true);
+    QFont font;
+    font.setFamilies({QStringLiteral("Arabia CE"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(27);
+    setFont(font);
+
+    QWidget* client = ClientArea();
+    StaticText1 = new TLabel(client, QRect(184, 8, 94, 35), QStringLiteral("Zapamo"));
+    StaticText2 = new TLabel(client, QRect(152, 40, 171, 35), QStringLiteral("Tým Zapamo"));
+    StaticText4 = new TLabel(client, QRect(8, 80, 472, 35), QStringLiteral("Pexeso s vlastními obrázky"));
+    StaticText3 = new TLabel(client, QRect(120, 128, 220, 35), QStringLiteral("1.0.2 - 10. 2. 2013"));
+    StaticText4->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Button1 = new TButton(client, QRect(216, 184, 75, 33), QStringLiteral("OK"), [this] { Button1Click(); });
+    Button1->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm2::Button1Click()
+{
+    Close();
+}

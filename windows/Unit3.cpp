@@ -1,0 +1,33 @@
+// The results dialog: how many attempts the finished game took.
+#include "windows/Unit3.h"
+
+#include "shell/TButton.h"
+#include "shell/TLabel.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+const QSize kClientSize(231, 122);
+} // namespace
+
+// No close box: the OK button is the way out.
+TForm3::TForm3()
+    : TForm(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    SetCaption(QStringLiteral("Výkon"));
+    setFixedSize(kClientSize);
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(21);
+    setFont(font);
+
+    QWidget* client = ClientArea();
+    Label1 = new TLabel(client, QRect(24, 24, 133, 24), QStringLiteral("Počet pokusů:"));
+    _pp = new TLabel(client, QRect(176, 24, 12, 24), QStringLiteral("0"));
+    Button1 = new TButton(client, QRect(80, 72, 75, 33), QStringLiteral("OK"), [this] { Button1Click(); });
+}
+
+void TForm3::Button1Click()
+{
+    Close();
+}

@@ -1,0 +1,38 @@
+// The preview window: a card's picture at natural size in a borderless navy frame.
+#include "windows/Unit4.h"
+
+#include "shell/TImage.h"
+
+namespace {
+const QColor kNavy(0, 0, 128);
+const QSize kDesignClientSize(611, 545);
+const QRect kDesignPictureGeometry(10, 10, 561, 497);
+} // namespace
+
+TForm4::TForm4(QWidget* owner)
+    : TForm(owner, Qt::Window | Qt::FramelessWindowHint)
+    , im(new TImage(ClientArea()))
+{
+    SetCaption(QStringLiteral("Náhled"));
+    resize(kDesignClientSize);
+    QPalette navy = palette();
+    navy.setColor(QPalette::Window, kNavy);
+    ClientArea()->setPalette(navy);
+    ClientArea()->setAutoFillBackground(true);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    im->SetLeft(kDesignPictureGeometry.left());
+    im->SetTop(kDesignPictureGeometry.top());
+    im->SetWidth(kDesignPictureGeometry.width());
+    im->SetHeight(kDesignPictureGeometry.height());
+    im->SetAutoSize(true);
+    im->SetProportional(true);
+    im->SetOnClick([this](TImage&) { imClick(); });
+}
+
+void TForm4::imClick()
+{
+    Hide();
+}
