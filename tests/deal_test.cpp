@@ -1,0 +1,168 @@
+// Dealing and laying out the board: which cards go where, and where each card sits in the window.
+#include "shell/TImage.h"
+#include "shell/Unit1.h"
+
+#include "support/GameFixture.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+class DealTest : public GameFixture {
+protected:
+    void dealGrid(int cols, int rows)
+    {
+        form->Cols = cols;
+        form->Rows = rows;
+        form->CardCount = cols * rows;
+        form->ChoosePictures();
+        form->Deal();
+    }
+};
+
+struct Grid {
+    int cols;
+    int rows;
+};
+
+class DealAtEveryLevel : public DealTest, public testing::WithParamInterface<Grid> {};
+
+TEST_P(DealAtEveryLevel, putsEachPairOnExactlyTwoCellsOfTheGrid)
+{
+    const auto [cols, rows] = GetParam();
+    const int pairs = cols * rows / 2;
+    folder.addSet("abeceda", pairs); // exactly as many pictures as pairs
+    start();
+    dealGrid(cols, rows);
+
+    std::map<int, int> cardsOfPair;
+    int emptyCells = 0;
+    for (int row = 1; row <= kMaxRows; ++row) {
+        for (int col = 1; col <= kMaxCols; ++col) {
+            const TCard& card = form->Cards[col][row];
+            const bool inGrid = col <= cols && row <= rows;
+            if (!inGrid) {
+                EXPECT_EQ(card.Id, kNone);
+                EXPECT_FALSE(card.Image->Visible());
+                continue;
+            }
+            EXPECT_TRUE(card.Image->Visible());
+            if (card.Id == kNone)
+                ++emptyCells;
+            else
+                ++cardsOfPair[card.Id];
+        }
+    }
+    EXPECT_EQ(emptyCells, cols * rows % 2); // the 5 x 5 grid keeps one cell free
+    ASSERT_EQ(static_cast<int>(cardsOfPair.size()), pairs);
+    for (const auto& [pair, count] : cardsOfPair) {
+        EXPECT_GE(pair, 1);
+        EXPECT_LE(pair, pairs);
+        EXPECT_EQ(count, 2) << "pair " << pair;
+    }
+    std::set<int> pictures;
+    for (int pair = 1; pair <= kMaxPairs; ++pair) {
+        if (pair <= pairs)
+            pictures.insert(form->Pairs[pair]);
+        else
+            EXPECT_EQ(form->Pairs[pair], kNone);
+    }
+    EXPECT_EQ(static_cast<int>(pictures.size()), pairs) << "every picture is used once";
+    EXPECT_EQ(form->Attempts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DealAtEveryLevel,
+                         testing::Values(Grid{4, 3}, Grid{4, 4}, Grid{5, 4}, Grid{5, 5}, Grid{6, 5}),
+                         [](const testing::TestParamInfo<Grid>& info) {
+                             return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows);
+                         });
+
+TEST_F(DealTest, cardsShowTheBackAndTheirFaceIsAPictureOfTheSet)
+{
+    folder.addSet("abeceda", 8);
+    start();
+    const TCard& card = form->Cards[1][1];
+    EXPECT_FALSE(faceUp(1, 1));
+    EXPECT_TRUE(card.FileName.startsWith(folder.path() + "abeceda/face"));
+    EXPECT_EQ(card.Image->Cursor(), TCursor::crHandPoint);
+}
+
+TEST_F(DealTest, spareCellOfTheFiveByFiveGridShowsNothingAndIgnoresClicks)
+{
+    folder.addSet("abeceda", 12);
+    start();
+    dealGrid(4, 4); // leaves pictures in every cell of a 4 x 4 grid
+    dealGrid(5, 5);
+    int col = 0;
+    int row = 0;
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            if (form->Cards[c][r].Id == kNone) {
+                col = c;
+                row = r;
+            }
+    ASSERT_NE(col, 0);
+    TImage& spare = *form->Cards[col][row].Image;
+    EXPECT_TRUE(spare.Picture.Image().isNull());
+    click(col, row);
+    EXPECT_EQ(form->TurnState, 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(DealTest, smallerLevelHidesTheCellsOutsideItsGrid)
+{
+    folder.addSet("abeceda", 15);
+    start();
+    dealGrid(6, 5);
+    dealGrid(4, 3);
+    form->LayoutBoard();
+    for (int row = 1; row <= kMaxRows; ++row)
+        for (int col = 1; col <= kMaxCols; ++col)
+            EXPECT_EQ(form->Cards[col][row].Image->Visible(), col <= 4 && row <= 3) << col << "," << row;
+}
+
+struct LayoutCase {
+    QSize client;
+    int col;
+    int row;
+    QRect expected; // left, top, width, height
+};
+
+class LayoutTest : public DealTest, public testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutTest, placesCardsOnTheGridWithTwentyPixelMargins)
+{
+    const LayoutCase& c = GetParam();
+    folder.addSet("abeceda", 6);
+    start(c.client);
+    ASSERT_EQ(form->ClientWidth(), c.client.width());
+    ASSERT_EQ(form->ClientHeight(), c.client.height());
+    const TImage& image = *form->Cards[c.col][c.row].Image;
+    EXPECT_EQ(QRect(image.Left(), image.Top(), image.Width(), image.Height()), c.expected);
+    EXPECT_TRUE(image.Proportional());
+    EXPECT_TRUE(image.Stretch());
+}
+
+// cell width (client width - 20) div 4, cell height (client height - 20) div 3
+INSTANTIATE_TEST_SUITE_P(FourByThree, LayoutTest,
+                         testing::Values(LayoutCase{{800, 600}, 1, 1, {20, 20, 175, 173}},
+                                         LayoutCase{{800, 600}, 2, 3, {215, 406, 175, 173}},
+                                         LayoutCase{{801, 602}, 4, 2, {605, 214, 175, 174}},
+                                         LayoutCase{{100, 80}, 4, 3, {80, 60, 0, 0}},
+                                         LayoutCase{{50, 40}, 2, 2, {27, 26, -13, -14}}),
+                         [](const testing::TestParamInfo<LayoutCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
+
+TEST_F(DealTest, resizeReLaysTheGridAtOnce)
+{
+    folder.addSet("abeceda", 6);
+    start(QSize(800, 600));
+    form->SetClientWidth(1020);
+    form->SetClientHeight(620);
+    const TImage& image = *form->Cards[4][3].Image;
+    EXPECT_EQ(QRect(image.Left(), image.Top(), image.Width(), image.Height()), QRect(770, 420, 230, 180));
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+// The drawing rule of picture controls: how large a picture is drawn in a control of a given size.
+#include "shell/PictureFit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FitCase {
+    const char* name;
+    QSize picture;
+    QSize control;
+    bool stretch;
+    bool proportional;
+    QSize expected;
+};
+
+class PictureFitTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(PictureFitTest, drawsPictureAtTheRuledSize)
+{
+    const FitCase& c = GetParam();
+    EXPECT_EQ(FitPicture(c.picture, c.control, c.stretch, c.proportional), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, PictureFitTest,
+    testing::Values(
+        FitCase{"landscapeTakesTheWidth", {400, 300}, {200, 200}, true, true, {200, 150}},
+        FitCase{"portraitTakesTheHeight", {300, 400}, {200, 200}, true, true, {150, 200}},
+        FitCase{"squareTakesTheHeightFirst", {240, 240}, {300, 200}, true, true, {200, 200}},
+        FitCase{"squareFallsBackToTheWidth", {240, 240}, {150, 200}, true, true, {150, 150}},
+        FitCase{"landscapeTooTallFallsBackToTheHeight", {400, 300}, {200, 100}, true, true, {133, 100}},
+        FitCase{"portraitTooWideFallsBackToTheWidth", {300, 400}, {100, 200}, true, true, {100, 133}},
+        FitCase{"smallPictureIsScaledUp", {10, 5}, {100, 100}, true, true, {100, 50}},
+        FitCase{"sidesAreTruncated", {3, 2}, {100, 100}, true, true, {100, 66}},
+        FitCase{"stretchAloneFillsTheControl", {400, 300}, {200, 200}, true, false, {200, 200}},
+        FitCase{"naturalSizeWithoutStretch", {40, 30}, {200, 200}, false, true, {40, 30}},
+        FitCase{"proportionalAloneOnlyShrinks", {400, 300}, {200, 200}, false, true, {200, 150}},
+        FitCase{"emptyPictureDrawsNothing", {0, 0}, {200, 200}, true, true, {0, 0}}),
+    [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+TEST(PictureFit, controlOfNoSizeDrawsNothing)
+{
+    EXPECT_TRUE(FitPicture({400, 300}, {0, 0}, true, true).isEmpty());
+    EXPECT_TRUE(FitPicture({400, 300}, {-13, -7}, true, true).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The folder convention: which files are face pictures, which folders are sets, and in what order.
+#include "library/PictureSets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PictureSetsTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString path(const QString& name) const { return dir.path() + u'/' + name; }
+
+    void file(const QString& name, QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner)
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        ASSERT_TRUE(f.setPermissions(permissions));
+    }
+
+    void folder(const QString& name, QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner
+                                                                        | QFile::ExeOwner)
+    {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+        ASSERT_TRUE(QFile::setPermissions(path(name), permissions));
+    }
+
+    QString pictures() const { return dir.path() + QStringLiteral("/*.jpg"); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureSetsTest, facesAreTheWritableJpegFilesOtherThanTheBack)
+{
+    file("a.jpg");
+    file("B.JPG");                                  // any case of the extension
+    file(".hidden.jpg");                            // hidden faces count
+    file("readonly.jpg", QFile::ReadOwner);         // read-only ones do not, even for root
+    file("_O.JPG");                                 // the back, whatever its case
+    file("_o.jpg");
+    file("notes.txt");
+    file("a.jpeg");
+    folder("folder.jpg");
+
+    EXPECT_EQ(CountPictures(pictures()), 3);
+    QString name = QStringLiteral("unchanged");
+    const QStringList expectedOrder = {".hidden.jpg", "B.JPG", "a.jpg"};
+    for (int n = 1; n <= 3; ++n) {
+        FindPicture(pictures(), n, name);
+        EXPECT_EQ(name, expectedOrder.at(n - 1));
+    }
+}
+
+TEST_F(PictureSetsTest, lookupPastTheLastFaceLeavesTheNameAlone)
+{
+    file("a.jpg");
+    QString name = QStringLiteral("unchanged");
+    FindPicture(pictures(), 2, name);
+    EXPECT_EQ(name, "unchanged");
+}
+
+TEST_F(PictureSetsTest, setFolderWithOnlyTheBackHasNoFaces)
+{
+    file("_o.jpg");
+    EXPECT_EQ(CountPictures(pictures()), 0);
+}
+
+TEST_F(PictureSetsTest, missingFolderListsNothing)
+{
+    EXPECT_EQ(CountPictures(path("nowhere/*.jpg")), 0);
+    EXPECT_TRUE(ListSetFolders(path("nowhere/*.*")).isEmpty());
+}
+
+TEST_F(PictureSetsTest, setsArePlainFoldersOnly)
+{
+    folder("abeceda");
+    folder("Zvířata");
+    folder("no dots");
+    folder(".skryta");
+    folder("jen-cteni", QFile::ReadOwner | QFile::ExeOwner);
+    file("zapamo.ini");
+    file("soubor");
+
+    EXPECT_EQ(ListSetFolders(dir.path() + QStringLiteral("/*.*")),
+              QStringList({"Zvířata", "abeceda", "no dots"}));
+}
+
+TEST(AttributeTest, acceptsOnlyBitsTheMaskNames)
+{
+    EXPECT_TRUE(PassesAttributeTest(faArchive, kPictureMask));
+    EXPECT_TRUE(PassesAttributeTest(faArchive | faHidden, kPictureMask));
+    EXPECT_TRUE(PassesAttributeTest(0, kPictureMask));
+    EXPECT_FALSE(PassesAttributeTest(faArchive | faReadOnly, kPictureMask));
+    EXPECT_FALSE(PassesAttributeTest(faDirectory, kPictureMask));
+    EXPECT_TRUE(PassesAttributeTest(faDirectory, kSetFolderMask));
+    EXPECT_FALSE(PassesAttributeTest(faDirectory | faArchive, kSetFolderMask));
+    EXPECT_TRUE(PassesAttributeTest(0x100u | faDirectory, kSetFolderMask)); // bits above the low byte are ignored
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// The settings file: reading the remembered set as the INI reader does, and saving without losing a byte.
+#include "library/IniFile.h"
+#include "library/Settings.h"
+
+#include "support/WriteProtection.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString path() const { return dir.filePath("zapamo.ini"); }
+
+    void write(const QByteArray& content) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray read() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsTest, noFileRemembersNothing)
+{
+    EXPECT_EQ(ReadRememberedSet(path()), -1);
+}
+
+TEST_F(SettingsTest, readsTheValueAsTheIniReaderDoes)
+{
+    const struct {
+        QByteArray content;
+        int expected;
+    } cases[] = {
+        {"[Form1]\nCB=2\n", 2},
+        {"[form1]\ncb=3\n", 3},
+        {"  [ FORM1 ]  \n  Cb = 4  \n", 4},
+        {"[Form1]\r\nCB=5\r\n", 5},
+        {"[Form1]\nCB=$1F\n", 31},
+        {"[Form1]\nCB=0x10\n", 16},
+        {"[Form1]\nCB=-1\n", -1},
+        {"[Form1]\nCB=\"6\"\n", 6},
+        {"[Form1]\nCB=abc\n", -1},
+        {"[Form1]\nCB=2x\n", -1},
+        {"[Form1]\nCB=\n", -1},
+        {"[Form1]\nCB=99999999999\n", -1},
+        {"[Form1]\nCB=7\nCB=8\n", 7},
+        {"[Form1]\n;CB=9\n", -1},
+        {"[Other]\nCB=2\n", -1},
+        {"CB=2\n", -1},
+        {"[Form1]\nCB=2", 2},
+        {"[Other]\nCB=1\n[Form1]\nX=5\nCB=3\n", 3},
+    };
+    for (const auto& c : cases) {
+        write(c.content);
+        EXPECT_EQ(ReadRememberedSet(path()), c.expected) << c.content.toStdString();
+    }
+}
+
+TEST_F(SettingsTest, freshFileHoldsExactlyTheSectionAndTheKey)
+{
+    WriteRememberedSet(path(), 2);
+    EXPECT_EQ(read(), "[Form1]\nCB=2\n");
+    EXPECT_EQ(ReadRememberedSet(path()), 2);
+}
+
+TEST_F(SettingsTest, savingKeepsEverythingElseAsItWas)
+{
+    const struct {
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"; made by hand\n[Okno]\nx=1\n\n[form1]\n; the set\ncb = 0\nOther=\xe8\n",
+         "; made by hand\n[Okno]\nx=1\n\n[form1]\n; the set\ncb=4\nOther=\xe8\n"},
+        {"[Form1]\r\nA=1\r\n\r\n[B]\r\nC=2\r\n", "[Form1]\r\nA=1\r\nCB=4\r\n\r\n[B]\r\nC=2\r\n"},
+        {"[B]\nC=2", "[B]\nC=2\n[Form1]\nCB=4\n"},
+    };
+    for (const auto& c : cases) {
+        write(c.before);
+        WriteRememberedSet(path(), 4);
+        EXPECT_EQ(read(), c.after) << c.before.toStdString();
+    }
+}
+
+TEST_F(SettingsTest, failedWriteKeepsTheOldFileAndSaysWhere)
+{
+    write("[Form1]\nCB=1\n");
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const WithoutWriteOverride permissionsBind;
+        try {
+            WriteRememberedSet(path(), 3);
+            ADD_FAILURE() << "the write did not fail";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()), "Unable to write to " + path());
+        }
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(read(), "[Form1]\nCB=1\n");
+}
+
+TEST(IniInteger, parsesDecimalAndBothHexForms)
+{
+    const struct {
+        const char* text;
+        bool valid;
+        int value;
+    } cases[] = {
+        {"0", true, 0},          {"+12", true, 12},        {"-2147483648", true, -2147483648},
+        {"2147483647", true, 2147483647}, {"2147483648", false, 0}, {"$ff", true, 255},
+        {"0XFF", true, 255},     {"$FFFFFFFF", true, -1},  {"$100000000", false, 0},
+        {"-$10", true, -16},     {"$", false, 0},          {"0x", false, 0},
+        {"1 2", false, 0},       {"", false, 0},           {"12abc", false, 0},
+    };
+    for (const auto& c : cases) {
+        int value = 0;
+        EXPECT_EQ(ParseIniInteger(c.text, value), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// Start-up: which set the program opens with, the first deal, and what it says when pictures are few.
+#include "shell/TApplication.h"
+#include "shell/TImage.h"
+#include "shell/Unit1.h"
+
+#include "support/GameFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+class StartupTest : public GameFixture {
+protected:
+    // Cards that show a picture; a slot without a card may be laid out, but shows nothing.
+    int cardsShown() const
+    {
+        int shown = 0;
+        for (int row = 1; row <= kMaxRows; ++row)
+            for (int col = 1; col <= kMaxCols; ++col) {
+                const TImage& image = *form->Cards[col][row].Image;
+                shown += image.Visible() && !image.Picture.Image().isNull() ? 1 : 0;
+            }
+        return shown;
+    }
+};
+
+TEST_F(StartupTest, firstRunDealsEasiestLevelFromTheDefaultSet)
+{
+    folder.addSet("abeceda", 6);
+    folder.addSet("zvirata", 8);
+    TForm1& game = start();
+
+    EXPECT_EQ(game.Caption(), "Zapamo - ");
+    EXPECT_EQ(game.cb->ItemIndex(), -1);
+    EXPECT_EQ(game.SetDir, folder.path() + "abeceda/");
+    EXPECT_EQ(game.BackFile, folder.path() + "abeceda/_o.jpg");
+    EXPECT_EQ(game.PictureCount, 6);
+    EXPECT_EQ(game.Cols, 4);
+    EXPECT_EQ(game.Rows, 3);
+    EXPECT_EQ(game.CardCount, 12);
+    EXPECT_TRUE(game.Lehk1->isChecked());
+    EXPECT_EQ(cardsShown(), 12);
+    EXPECT_FALSE(game.cb->Visible());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_FALSE(game.Ti.Enabled() || game.Ti2.Enabled() || game.Ti3.Enabled());
+}
+
+TEST_F(StartupTest, rememberedSetIsDealtAndNamedInTheCaption)
+{
+    folder.addSet("abeceda", 6);
+    folder.addSet("Barvy", 7);
+    folder.addSet("cisla", 9);
+    folder.writeSettings("[Form1]\nCB=2\n");
+    TForm1& game = start();
+
+    EXPECT_EQ(game.cb->Items(), QStringList({"abeceda", "Barvy", "cisla"}));
+    EXPECT_EQ(game.Caption(), "Zapamo - cisla");
+    EXPECT_EQ(game.SetDir, folder.path() + "cisla/");
+    EXPECT_EQ(game.PictureCount, 9);
+}
+
+TEST_F(StartupTest, rememberedPositionOutsideTheListFallsBackToTheDefault)
+{
+    for (const char* name : {"abeceda", "b", "c", "d", "e"})
+        folder.addSet(name, 6);
+    folder.writeSettings("[Form1]\nCB=99\n");
+    TForm1& game = start();
+
+    EXPECT_EQ(game.cb->ItemIndex(), -1);
+    EXPECT_EQ(game.SetDir, folder.path() + "abeceda/");
+    EXPECT_EQ(game.Caption(), "Zapamo - ");
+}
+
+TEST_F(StartupTest, tooFewPicturesLeaveTheBoardEmpty)
+{
+    const struct {
+        const char* name;
+        int faces; // -1: no default set at all
+    } cases[] = {{"fivePictures", 5}, {"noDefaultSet", -1}};
+    for (const auto& c : cases) {
+        if (c.faces >= 0)
+            folder.addSet("abeceda", c.faces);
+        TForm1& game = start();
+        EXPECT_EQ(dialogs.messages, QStringList({"Je málo obrázků"})) << c.name;
+        EXPECT_EQ(dialogs.titles, QStringList({"zapamo"})) << c.name;
+        EXPECT_EQ(game.Caption(), "Zapamo") << c.name;
+        EXPECT_EQ(cardsShown(), 0) << c.name;
+        click(1, 1);
+        EXPECT_EQ(game.TurnState, 0) << c.name;
+        dialogs.messages.clear();
+        dialogs.titles.clear();
+        QDir(folder.path() + "abeceda").removeRecursively();
+    }
+}
+
+// The full path is kept however long, so a card in a deep folder still names a file that exists.
+TEST_F(StartupTest, cardsInDeepFoldersKeepTheirWholePath)
+{
+    QString deep = QStringLiteral("hluboko");
+    const QString segment = QStringLiteral("/slozka-s-dlouhym-jmenem-obrazku-pro-pexeso");
+    for (int i = 0; i < 7; ++i)
+        deep += segment;
+    const QString deepFolder = folder.path() + deep + u'/';
+    ASSERT_TRUE(QDir().mkpath(deepFolder));
+    Application.ExeName = deepFolder + "zapamo";
+    const QString setFolder = deepFolder + "abeceda/";
+    QDir().mkpath(setFolder);
+    for (const QString& name : QDir(folder.addSet("zdroj", 6)).entryList(QDir::Files))
+        QFile::copy(folder.path() + "zdroj/" + name, setFolder + name);
+
+    TForm1& game = start();
+    const TCard& card = game.Cards[1][1];
+    ASSERT_NE(card.Id, kNone);
+    EXPECT_GT(card.FileName.size(), 255);
+    EXPECT_TRUE(QFileInfo::exists(card.FileName));
+    click(1, 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
+    EXPECT_TRUE(faceUp(1, 1));
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+// A game in a throw-away program folder, with its windows made and its dialogs recorded instead of shown.
+#pragma once
+
+#include "support/ProgramFolder.h"
+#include "support/RecordingPresenter.h"
+
+#include <QPoint>
+#include <QSize>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TImage;
+class TTimer;
+
+class GameFixture : public testing::Test {
+protected:
+    GameFixture();
+    ~GameFixture() override;
+
+    // Starts the program as its entry does, with the main window shown at the given client size.
+    TForm1& start(QSize clientSize = QSize(800, 600));
+
+    // A left click on a slot's card, as the player makes it.
+    void click(int col, int row);
+    void click(TImage& image);
+    // One tick of the timer, if it is running, without waiting for it.
+    void tick(TTimer& timer);
+    // Whether a slot's card shows its face rather than the back (faces are coloured, the back is black).
+    bool faceUp(int col, int row) const;
+    // The other slot of the grid that holds the same pair, or {0, 0}.
+    QPoint partnerOf(int col, int row) const;
+
+    ProgramFolder folder;
+    RecordingPresenter dialogs;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> about;
+    std::unique_ptr<TForm3> results;
+};

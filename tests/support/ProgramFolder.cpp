@@ -1,0 +1,42 @@
+// A throw-away program folder: where the executable would be, with picture sets made to order.
+#include "support/ProgramFolder.h"
+
+#include "support/JpegWriter.h"
+
+#include <QDir>
+#include <QFile>
+
+ProgramFolder::ProgramFolder()
+{
+    if (!dir.isValid())
+        throw std::runtime_error("cannot make a temporary folder");
+}
+
+QString ProgramFolder::addSet(const QString& name, int faces, int pictureSize)
+{
+    const QString folder = path() + name + u'/';
+    QDir().mkpath(folder);
+    WriteJpeg(folder + QStringLiteral("_o.jpg"), pictureSize, pictureSize, Qt::black);
+    for (int n = 1; n <= faces; ++n)
+        WriteJpeg(folder + QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0')), pictureSize, pictureSize,
+                  faceColour(n));
+    return folder;
+}
+
+void ProgramFolder::writeSettings(const QByteArray& content) const
+{
+    QFile file(settingsPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        throw std::runtime_error("cannot write the settings");
+}
+
+QByteArray ProgramFolder::readSettings() const
+{
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QColor ProgramFolder::faceColour(int n)
+{
+    return QColor::fromHsv((n * 23) % 360, 200, 230);
+}

@@ -1,0 +1,26 @@
+// A throw-away program folder: where the executable would be, with picture sets made to order.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QTemporaryDir>
+
+class ProgramFolder {
+public:
+    ProgramFolder();
+
+    QString path() const { return dir.path() + u'/'; }
+    QString exeName() const { return path() + QStringLiteral("zapamo"); }
+    QString settingsPath() const { return path() + QStringLiteral("zapamo.ini"); }
+
+    // A set folder with its back picture and faces named face01.jpg, face02.jpg ..., each in its own colour.
+    QString addSet(const QString& name, int faces, int pictureSize = 16);
+    void writeSettings(const QByteArray& content) const;
+    QByteArray readSettings() const;
+
+    // The colour that face number n of a set is drawn in.
+    static QColor faceColour(int n);
+
+private:
+    QTemporaryDir dir;
+};

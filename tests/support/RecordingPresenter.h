@@ -1,0 +1,23 @@
+// Stands in for message boxes and modal dialogs: records what would have been shown and returns at once.
+#pragma once
+
+#include "shell/Dialogs.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class RecordingPresenter : public ModalPresenter {
+public:
+    RecordingPresenter() { SetModalPresenter(this); }
+    ~RecordingPresenter() override { SetModalPresenter(nullptr); }
+
+    void showMessage(const QString& title, const QString& text) override;
+    void showModal(TForm& form) override;
+
+    QStringList titles;
+    QStringList messages;
+    QList<TForm*> modalForms;
+    // Runs while a modal form is "open", to look at it before it closes.
+    std::function<void(TForm&)> whileModal;
+};
