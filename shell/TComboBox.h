@@ -24,10 +24,16 @@ public:
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool value) { setVisible(value); }
 
+    // Runs when the player picks an item or edits the text.
     void SetOnChange(std::function<void()> handler) { onChange = std::move(handler); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void sortItems();
+    void typeCharacter(const QString& character);
+    void erase(bool forward);
     void changed();
 
     bool sorted = false;

@@ -1,0 +1,244 @@
+// Play: turning cards, judging pairs, the end of a game with its results, and the preview afterwards.
+#include "shell/TImage.h"
+#include "shell/TLabel.h"
+#include "shell/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+#include "support/GameFixture.h"
+#include "support/JpegWriter.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+class PlayTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        folder.addSet("abeceda", 6);
+        start();
+        // A, its partner P, and B and C from two other pairs.
+        cards['A'] = {1, 1};
+        cards['P'] = partnerOf(1, 1);
+        cards['B'] = firstCardNotOfPairs({form->Cards[1][1].Id});
+        cards['C'] = firstCardNotOfPairs({form->Cards[1][1].Id, idAt(cards['B'])});
+    }
+
+    int idAt(QPoint slot) const { return form->Cards[slot.x()][slot.y()].Id; }
+
+    QPoint firstCardNotOfPairs(std::initializer_list<int> pairs) const
+    {
+        for (int row = 1; row <= form->Rows; ++row)
+            for (int col = 1; col <= form->Cols; ++col)
+                if (std::find(pairs.begin(), pairs.end(), form->Cards[col][row].Id) == pairs.end())
+                    return {col, row};
+        return {0, 0};
+    }
+
+    // Steps: a letter clicks that card, '1' ticks the pair check, '2' the turn-back.
+    void play(const std::string& steps)
+    {
+        for (const char step : steps) {
+            if (step == '1')
+                tick(form->Ti);
+            else if (step == '2')
+                tick(form->Ti2);
+            else
+                click(cards.at(step).x(), cards.at(step).y());
+        }
+    }
+
+    std::string facesUp() const
+    {
+        std::string up;
+        for (const auto& [name, slot] : cards)
+            if (faceUp(slot.x(), slot.y()))
+                up += name;
+        return up;
+    }
+
+    void findEveryPair()
+    {
+        for (int pair = 1; pair <= form->CardCount / 2; ++pair) {
+            QPoint first;
+            for (int row = 1; row <= form->Rows; ++row)
+                for (int col = 1; col <= form->Cols; ++col)
+                    if (form->Cards[col][row].Id == pair && first.isNull())
+                        first = {col, row};
+            const QPoint second = partnerOf(first.x(), first.y());
+            click(first.x(), first.y());
+            click(second.x(), second.y());
+            tick(form->Ti);
+        }
+    }
+
+    // Runs the blink to its end; the results dialog is recorded, with the attempts it showed.
+    QString blinkToTheEnd()
+    {
+        QString shown;
+        dialogs.whileModal = [&](TForm&) { shown = results->_pp->Caption(); };
+        for (int step = 0; step < 6; ++step)
+            tick(form->Ti3);
+        return shown;
+    }
+
+    std::map<char, QPoint> cards;
+};
+
+struct TurnCase {
+    const char* name;
+    const char* steps;
+    int turnState;
+    int attempts;
+    const char* facesUp;
+    bool checkPending;
+    bool turnBackPending;
+};
+
+class TurnTest : public PlayTest, public testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TurnTest, followsTheTurnRules)
+{
+    const TurnCase& c = GetParam();
+    play(c.steps);
+    EXPECT_EQ(form->TurnState, c.turnState);
+    EXPECT_EQ(form->Attempts, c.attempts);
+    EXPECT_EQ(facesUp(), c.facesUp);
+    EXPECT_EQ(form->Ti.Enabled(), c.checkPending);
+    EXPECT_EQ(form->Ti2.Enabled(), c.turnBackPending);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TurnTest,
+    testing::Values(TurnCase{"firstCardTurns", "A", 1, 0, "A", false, false},
+                    TurnCase{"sameCardTwiceCountsNothing", "AA", 1, 0, "A", false, false},
+                    TurnCase{"secondCardStartsTheCheck", "AB", 2, 1, "AB", true, false},
+                    TurnCase{"thirdClickWhileCheckingIsIgnored", "ABC", 2, 1, "AB", true, false},
+                    TurnCase{"mismatchStaysUpForTheTurnBack", "AB1", 2, 1, "AB", false, true},
+                    TurnCase{"clickWhileShowingMismatchIsIgnored", "AB1C", 2, 1, "AB", false, true},
+                    TurnCase{"mismatchTurnsBack", "AB12", 0, 1, "", false, false},
+                    TurnCase{"pairStaysUp", "AP1", 0, 1, "AP", false, false},
+                    TurnCase{"foundCardIgnoresClicks", "AP1A", 0, 1, "AP", false, false},
+                    TurnCase{"everyTurnCounts", "AB12CA12AP1", 0, 3, "AP", false, false}),
+    [](const testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PlayTest, pendingSecondCardShowsTheHourglassUntilJudged)
+{
+    const QPoint b = cards['B'];
+    play("AB");
+    EXPECT_EQ(form->Cards[b.x()][b.y()].Image->Cursor(), TCursor::crHourGlass);
+    EXPECT_EQ(form->Cards[1][1].Image->Cursor(), TCursor::crHandPoint);
+    play("12");
+    EXPECT_EQ(form->Cards[b.x()][b.y()].Image->Cursor(), TCursor::crHandPoint);
+}
+
+TEST_F(PlayTest, flawlessGameCountsOneAttemptPerPairAndEndsInTheResults)
+{
+    findEveryPair();
+    EXPECT_EQ(form->Attempts, 6);
+    EXPECT_TRUE(form->AllPairsFound());
+    EXPECT_TRUE(form->Ti3.Enabled());
+    EXPECT_EQ(form->BlinkCount, 0);
+
+    for (int step = 1; step <= 5; ++step) {
+        tick(form->Ti3);
+        EXPECT_EQ(form->Cards[2][2].Image->Visible(), step % 2 == 0) << "step " << step;
+        EXPECT_TRUE(dialogs.modalForms.isEmpty());
+    }
+    QString shown;
+    dialogs.whileModal = [&](TForm&) { shown = results->_pp->Caption(); };
+    tick(form->Ti3);
+    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({results.get()}));
+    EXPECT_EQ(shown, "6");
+    EXPECT_FALSE(form->Ti3.Enabled());
+    EXPECT_TRUE(form->Cards[2][2].Image->Visible());
+}
+
+TEST_F(PlayTest, resultsLabelWidensForLongerNumbers)
+{
+    findEveryPair();
+    form->Attempts = 1234;
+    blinkToTheEnd();
+    EXPECT_EQ(results->_pp->Caption(), "1234");
+    EXPECT_GE(results->_pp->width(), results->_pp->sizeHint().width());
+    EXPECT_GT(results->_pp->width(), 12);
+}
+
+TEST_F(PlayTest, afterTheGameEveryCardOpensItsPictureInThePreview)
+{
+    findEveryPair();
+    blinkToTheEnd();
+    const TCard& card = form->Cards[3][2];
+    WriteJpeg(card.FileName, 400, 300);
+    click(3, 2);
+
+    EXPECT_TRUE(form->Form4->Visible());
+    EXPECT_EQ(form->Form4->ClientWidth(), 420);
+    EXPECT_EQ(form->Form4->ClientHeight(), 320);
+    EXPECT_EQ(QRect(form->Form4->im->Left(), form->Form4->im->Top(), form->Form4->im->Width(),
+                    form->Form4->im->Height()),
+              QRect(10, 10, 400, 300));
+    EXPECT_EQ(form->Attempts, 6) << "a click after the game counts nothing";
+
+    const QPoint corner = form->Form4->pos();
+    click(*form->Form4->im);
+    EXPECT_FALSE(form->Form4->Visible());
+    click(1, 1);
+    EXPECT_TRUE(form->Form4->Visible());
+    EXPECT_EQ(form->Form4->pos(), corner);
+}
+
+TEST_F(PlayTest, newDealHidesThePreview)
+{
+    findEveryPair();
+    blinkToTheEnd();
+    click(1, 1);
+    ASSERT_TRUE(form->Form4->Visible());
+    form->ChoosePictures();
+    form->Deal();
+    EXPECT_FALSE(form->Form4->Visible());
+    click(1, 1);
+    EXPECT_EQ(form->TurnState, 1) << "dealt cards turn again";
+}
+
+// A resize only moves cards: the turn under way, and a pair waiting to be judged, stay as they were.
+TEST_F(PlayTest, resizeKeepsTheTurnUnderWay)
+{
+    play("A");
+    form->SetClientWidth(form->ClientWidth() + 100);
+    EXPECT_EQ(form->TurnState, 1);
+    play("P1");
+    EXPECT_EQ(facesUp(), "AP");
+    EXPECT_EQ(form->Attempts, 1);
+    EXPECT_EQ(form->Cards[1][1].Id, kNone);
+}
+
+TEST_F(PlayTest, resizeWhilePairIsPendingStillIgnoresClicks)
+{
+    play("AB");
+    form->SetClientHeight(form->ClientHeight() - 50);
+    play("C12");
+    EXPECT_EQ(facesUp(), "");
+    EXPECT_EQ(form->TurnState, 0);
+    EXPECT_EQ(form->Attempts, 1);
+}
+
+TEST_F(PlayTest, backThatCannotBeReadIsReportedOnceAndPlayGoesOn)
+{
+    play("AB1");
+    QFile::remove(form->BackFile);
+    play("2");
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.value(0).contains(form->BackFile));
+    EXPECT_FALSE(form->Ti2.Enabled());
+    EXPECT_EQ(form->TurnState, 0);
+    play("AP1");
+    EXPECT_EQ(form->Attempts, 2);
+}
+
+} // namespace
