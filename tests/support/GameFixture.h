@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/ProgramFolder.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingPresenter.h"
 
 #include <QPoint>

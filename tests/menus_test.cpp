@@ -1,0 +1,290 @@
+// Menu commands, difficulty levels and the choice of picture set.
+#include "shell/TApplication.h"
+#include "shell/TImage.h"
+#include "shell/Unit1.h"
+#include "windows/Unit2.h"
+
+#include "support/GameFixture.h"
+#include "support/WriteProtection.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const QString kTooFew = QStringLiteral("Je málo obrázků");
+
+class MenuTest : public GameFixture {
+protected:
+    int cardsDealt() const
+    {
+        int dealt = 0;
+        for (int row = 1; row <= kMaxRows; ++row)
+            for (int col = 1; col <= kMaxCols; ++col)
+                dealt += form->Cards[col][row].Id != kNone ? 1 : 0;
+        return dealt;
+    }
+
+    QAction* levelItem(const char* name) const
+    {
+        const std::map<std::string, QAction*> items = {{"Lehk1", form->Lehk1}, {"Lehk2", form->Lehk2},
+                                                       {"Stedn1", form->Stedn1}, {"k1", form->k1},
+                                                       {"Velmitk1", form->Velmitk1}};
+        return items.at(name);
+    }
+
+    // Two cards of different pairs, turned and waiting to be judged.
+    void turnMismatch()
+    {
+        click(1, 1);
+        for (int col = 2; col <= form->Cols; ++col)
+            if (form->Cards[col][1].Id != form->Cards[1][1].Id) {
+                click(col, 1);
+                return;
+            }
+    }
+};
+
+struct LevelCase {
+    const char* item;
+    int cols;
+    int rows;
+    bool deals;
+    bool ends;
+};
+
+class LevelTest : public MenuTest, public testing::WithParamInterface<LevelCase> {};
+
+// Ten pictures: enough for 10 pairs, not for 12 or 15.
+TEST_P(LevelTest, dealsTheLevelOrRefusesWithTooFewPictures)
+{
+    const LevelCase& c = GetParam();
+    folder.addSet("abeceda", 10);
+    start();
+    levelItem(c.item)->trigger();
+
+    EXPECT_TRUE(levelItem(c.item)->isChecked()) << "the check moves whether or not the level deals";
+    EXPECT_EQ(form->Cols, c.cols);
+    EXPECT_EQ(form->Rows, c.rows);
+    EXPECT_EQ(form->CardCount, c.cols * c.rows);
+    EXPECT_EQ(cardsDealt(), c.deals ? c.cols * c.rows / 2 * 2 : 12);
+    EXPECT_EQ(dialogs.messages, c.deals ? QStringList() : QStringList({kTooFew}));
+    EXPECT_EQ(Application.Terminated(), c.ends);
+    EXPECT_TRUE(folder.readSettings().isEmpty()) << "levels are not remembered";
+}
+
+INSTANTIATE_TEST_SUITE_P(TenPictures, LevelTest,
+                         testing::Values(LevelCase{"Lehk1", 4, 3, true, false}, LevelCase{"Lehk2", 4, 4, true, false},
+                                         LevelCase{"Stedn1", 5, 4, true, false}, LevelCase{"k1", 5, 5, false, true},
+                                         LevelCase{"Velmitk1", 6, 5, false, false}),
+                         [](const testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.item); });
+
+TEST_F(MenuTest, refusedLevelKeepsTheGameOnTheBoardPlayable)
+{
+    folder.addSet("abeceda", 10);
+    start();
+    form->Stedn1->trigger();
+    form->Velmitk1->trigger();
+    EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
+    EXPECT_EQ(cardsDealt(), 20);
+
+    // The next layout spreads the 5 x 4 game over the 6 x 5 grid; the new cells hold no card.
+    form->SetClientWidth(form->ClientWidth() + 60);
+    EXPECT_TRUE(form->Cards[6][5].Image->Visible());
+    EXPECT_TRUE(form->Cards[6][5].Image->Picture.Image().isNull());
+    click(6, 5);
+    EXPECT_EQ(form->TurnState, 0);
+    click(1, 1);
+    EXPECT_EQ(form->TurnState, 1);
+}
+
+TEST_F(MenuTest, newGameDealsAgainAtTheSameLevel)
+{
+    folder.addSet("abeceda", 10);
+    start();
+    form->Lehk2->trigger();
+    turnMismatch();
+    ASSERT_EQ(form->Attempts, 1);
+    form->Nov1->trigger();
+
+    EXPECT_EQ(form->Attempts, 0);
+    EXPECT_EQ(form->TurnState, 0);
+    EXPECT_TRUE(form->Lehk2->isChecked());
+    EXPECT_EQ(cardsDealt(), 16);
+    // The old game's pending check must not act on the new deal.
+    EXPECT_FALSE(form->Ti.Enabled());
+    EXPECT_FALSE(form->Ti2.Enabled());
+    click(2, 2);
+    EXPECT_EQ(form->TurnState, 1);
+    EXPECT_TRUE(faceUp(2, 2));
+}
+
+TEST_F(MenuTest, newGameDuringTheBlinkStopsItWithoutResults)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    form->Ti3.SetEnabled(true);
+    tick(form->Ti3);
+    form->Nov1->trigger();
+    EXPECT_FALSE(form->Ti3.Enabled());
+    EXPECT_TRUE(dialogs.modalForms.isEmpty());
+    EXPECT_TRUE(form->Cards[1][1].Image->Visible());
+}
+
+TEST_F(MenuTest, endSavesTheSetChoiceAndCloses)
+{
+    folder.addSet("abeceda", 6);
+    folder.addSet("barvy", 6);
+    folder.addSet("cisla", 6);
+    folder.writeSettings("; moje\n[Form1]\nCB=2\n");
+    start();
+    form->cb->SetItemIndex(1);
+    form->KOnec1->trigger();
+    EXPECT_EQ(folder.readSettings(), "; moje\n[Form1]\nCB=1\n");
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MenuTest, endThatCannotSaveSaysSoAndStaysOpen)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    {
+        const WithoutWriteOverride permissionsBind;
+        form->KOnec1->trigger();
+    }
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(dialogs.messages, QStringList({"Unable to write to " + folder.settingsPath()}));
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(MenuTest, aboutHidesTheSetListAndShowsTheDialog)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    form->Vbr1->trigger();
+    ASSERT_TRUE(form->cb->Visible());
+    form->Oprogramu1->trigger();
+    EXPECT_FALSE(form->cb->Visible());
+    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({about.get()}));
+    EXPECT_EQ(about->Caption(), "O programu");
+}
+
+class SetChoiceTest : public MenuTest {
+protected:
+    void SetUp() override
+    {
+        folder.addSet("abeceda", 10);
+        folder.addSet("Barvy", 10);
+        folder.addSet("bubliny", 10);
+        folder.addSet("malo", 5);
+        start();
+        form->Lehk2->trigger();
+        form->Vbr1->trigger();
+    }
+
+    // As the drop-down does: the item becomes current, then the choice is announced.
+    void pick(int index)
+    {
+        form->cb->setCurrentIndex(index);
+        emit form->cb->activated(index);
+    }
+    void type(const QString& text) { QTest::keyClicks(form->cb->lineEdit(), text); }
+};
+
+TEST_F(SetChoiceTest, pickedSetIsDealtAtTheCurrentLevelAndRemembered)
+{
+    pick(1);
+    EXPECT_EQ(form->SetDir, folder.path() + "Barvy/");
+    EXPECT_EQ(form->Caption(), "Zapamo - Barvy");
+    EXPECT_EQ(cardsDealt(), 16);
+    EXPECT_FALSE(form->cb->Visible());
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\n");
+    EXPECT_TRUE(form->Cards[1][1].FileName.startsWith(folder.path() + "Barvy/"));
+}
+
+TEST_F(SetChoiceTest, typingCompletesToTheFirstSetStartingSo)
+{
+    type("b");
+    EXPECT_EQ(form->cb->ItemIndex(), 1);
+    EXPECT_EQ(form->cb->lineEdit()->selectedText(), "arvy");
+    EXPECT_EQ(form->Caption(), "Zapamo - Barvy");
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\n");
+}
+
+TEST_F(SetChoiceTest, typingTheSelectedSetsLetterChangesNothing)
+{
+    pick(1);
+    const QString firstCard = form->Cards[1][1].FileName;
+    form->Vbr1->trigger();
+    form->cb->lineEdit()->selectAll();
+    type("b");
+    EXPECT_EQ(form->cb->ItemIndex(), 1);
+    EXPECT_TRUE(form->cb->Visible()) << "no change ran";
+    EXPECT_EQ(form->Cards[1][1].FileName, firstCard);
+}
+
+TEST_F(SetChoiceTest, clearingTheFieldDoesNothing)
+{
+    form->cb->lineEdit()->selectAll();
+    QTest::keyClick(form->cb->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(form->cb->Text(), "");
+    EXPECT_TRUE(form->cb->Visible());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(form->SetDir, folder.path() + "abeceda/");
+}
+
+TEST_F(SetChoiceTest, setWithTooFewPicturesEndsTheProgramUnsaved)
+{
+    pick(3);
+    EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
+    EXPECT_TRUE(Application.Terminated());
+    EXPECT_TRUE(folder.readSettings().isEmpty());
+}
+
+// Typed text only names a set when it is one of the listed names; it never becomes a path.
+TEST_F(SetChoiceTest, typedNameOutsideTheListCountsAsNoPictures)
+{
+    // Each of these would reach a set of ten pictures if it were taken as a path.
+    for (const QString& text : {QStringLiteral("./Barvy"), QStringLiteral("Barvy/"), QStringLiteral("malo/../Barvy")}) {
+        Application = TApplication();
+        Application.ExeName = folder.exeName();
+        dialogs.messages.clear();
+        form->cb->setEditText(text);
+        form->cbChange();
+        EXPECT_EQ(form->PictureCount, 0) << text.toStdString();
+        EXPECT_EQ(dialogs.messages, QStringList({kTooFew})) << text.toStdString();
+        EXPECT_TRUE(Application.Terminated()) << text.toStdString();
+        EXPECT_EQ(form->SetDir, folder.path() + "abeceda/");
+    }
+}
+
+TEST_F(SetChoiceTest, nameIsMatchedWithoutRegardToCase)
+{
+    type("BARVY");
+    EXPECT_EQ(form->SetDir, folder.path() + "Barvy/");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(SetChoiceTest, levelCommandHidesTheListWithoutChangingSet)
+{
+    form->Lehk1->trigger();
+    EXPECT_FALSE(form->cb->Visible());
+    EXPECT_EQ(form->SetDir, folder.path() + "abeceda/");
+}
+
+TEST_F(SetChoiceTest, failedSaveKeepsTheCaption)
+{
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    {
+        const WithoutWriteOverride permissionsBind;
+        pick(2);
+    }
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(dialogs.messages, QStringList({"Unable to write to " + folder.settingsPath()}));
+    EXPECT_EQ(form->Caption(), "Zapamo - ");
+    EXPECT_EQ(form->SetDir, folder.path() + "bubliny/");
+}
+
+} // namespace
