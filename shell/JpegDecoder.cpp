@@ -1,8 +1,11 @@
-// Decodes JPEG files through libjpeg into RGB pictures; any file it cannot read becomes an error.
+// Decodes JPEG files through libjpeg into upright RGB pictures; any file it cannot read becomes an error.
 #include "shell/JpegDecoder.h"
+
+#include "shell/ExifOrientation.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <stdexcept>
@@ -76,34 +79,60 @@ bool pictureTooLarge(const jpeg_decompress_struct& cinfo)
     return std::int64_t{cinfo.image_width} * cinfo.image_height > kMaxPicturePixels;
 }
 
-// Decodes with libjpeg's error manager in place; returns false with the manager's message on a fatal error.
-bool decodeGuarded(jpeg_decompress_struct& cinfo, ErrorManager& errors, const QByteArray& data, QImage& image,
-                   QByteArray& cmykRow, bool& tooLarge)
+int orientationOf(const jpeg_decompress_struct& cinfo)
+{
+    for (jpeg_saved_marker_ptr marker = cinfo.marker_list; marker; marker = marker->next) {
+        if (marker->marker == JPEG_APP0 + 1)
+            return ExifOrientation(marker->data, marker->data_length);
+    }
+    return 1;
+}
+
+// What one guarded libjpeg run asks for and what it found.
+struct DecodeJob {
+    const QByteArray& data;
+    int scaleEighths; // 0 reads the header only
+    JpegHeader header;
+    QImage image;
+    QByteArray cmykRow;
+    bool tooLarge = false;
+};
+
+// Runs libjpeg with its error manager in place; returns false, with the manager's message, on a fatal error.
+bool decodeGuarded(jpeg_decompress_struct& cinfo, ErrorManager& errors, DecodeJob& job)
 {
     if (setjmp(errors.jump))
         return false;
     jpeg_create_decompress(&cinfo);
     cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(job.data.constData()),
+                 static_cast<unsigned long>(job.data.size()));
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
+    job.header.storedSize = QSize(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
+    job.header.orientation = orientationOf(cinfo);
     if (pictureTooLarge(cinfo)) {
-        tooLarge = true;
+        job.tooLarge = true;
         return false;
     }
+    if (job.scaleEighths == 0)
+        return true;
+    cinfo.scale_num = static_cast<unsigned>(job.scaleEighths);
+    cinfo.scale_denom = kFullScale;
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : kRgb32ColorSpace;
     jpeg_start_decompress(&cinfo);
 
+    QImage& image = job.image;
     image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
                    QImage::Format_RGB32);
     if (image.isNull())
         ERREXIT1(&cinfo, JERR_OUT_OF_MEMORY, 0);
     if (cmyk)
-        cmykRow.resize(static_cast<qsizetype>(cinfo.output_width) * 4);
+        job.cmykRow.resize(static_cast<qsizetype>(cinfo.output_width) * 4);
     while (cinfo.output_scanline < cinfo.output_height) {
         auto* line = image.scanLine(static_cast<int>(cinfo.output_scanline));
-        JSAMPROW row = cmyk ? reinterpret_cast<JSAMPROW>(cmykRow.data()) : line;
+        JSAMPROW row = cmyk ? reinterpret_cast<JSAMPROW>(job.cmykRow.data()) : line;
         jpeg_read_scanlines(&cinfo, &row, 1);
         if (cmyk)
             convertCmykRow(row, reinterpret_cast<QRgb*>(line), image.width(), cinfo.saw_Adobe_marker);
@@ -112,36 +141,73 @@ bool decodeGuarded(jpeg_decompress_struct& cinfo, ErrorManager& errors, const QB
     return true;
 }
 
-} // namespace
-
-DecodedJpeg DecodeJpegData(const QByteArray& data, const QString& path)
+void runJob(DecodeJob& job, QStringList& warnings, const QString& path)
 {
-    DecodedJpeg decoded;
     jpeg_decompress_struct cinfo{};
     ErrorManager errors{};
     cinfo.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = exitWithError;
     errors.base.emit_message = collectWarning;
-    errors.warnings = &decoded.warnings;
-
-    QByteArray cmykRow;
-    bool tooLarge = false;
-    const bool ok = decodeGuarded(cinfo, errors, data, decoded.image, cmykRow, tooLarge);
+    errors.warnings = &warnings;
+    const bool ok = decodeGuarded(cinfo, errors, job);
     jpeg_destroy_decompress(&cinfo);
-    if (tooLarge)
+    if (job.tooLarge)
         failWith(path, QStringLiteral("the picture is too large"));
     if (!ok)
         failWith(path, QString::fromLocal8Bit(errors.fatalMessage));
-    return decoded;
 }
 
-DecodedJpeg DecodeJpegFile(const QString& path)
+// libjpeg rounds a scaled side up.
+int scaledSide(int side, int scaleEighths)
+{
+    return static_cast<int>((std::int64_t{side} * scaleEighths + kFullScale - 1) / kFullScale);
+}
+
+} // namespace
+
+QSize JpegHeader::uprightSize() const
+{
+    return SwapsSides(orientation) ? storedSize.transposed() : storedSize;
+}
+
+QByteArray ReadJpegFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         failWith(path, file.errorString());
-    const QByteArray data = file.readAll();
+    QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         failWith(path, file.errorString());
-    return DecodeJpegData(data, path);
+    return data;
+}
+
+JpegHeader ReadJpegHeader(const QByteArray& data, const QString& path)
+{
+    DecodeJob job{data, 0, {}, {}, {}};
+    QStringList warnings;
+    runJob(job, warnings, path);
+    return job.header;
+}
+
+DecodedJpeg DecodeJpegData(const QByteArray& data, const QString& path, int scaleEighths)
+{
+    DecodeJob job{data, std::clamp(scaleEighths, 1, kFullScale), {}, {}, {}};
+    DecodedJpeg decoded;
+    runJob(job, decoded.warnings, path);
+    decoded.image = ApplyOrientation(job.image, job.header.orientation);
+    return decoded;
+}
+
+DecodedJpeg DecodeJpegFile(const QString& path, int scaleEighths)
+{
+    return DecodeJpegData(ReadJpegFile(path), path, scaleEighths);
+}
+
+int ScaleCovering(QSize natural, QSize drawn)
+{
+    for (int scale = 1; scale < kFullScale; ++scale) {
+        if (scaledSide(natural.width(), scale) >= drawn.width() && scaledSide(natural.height(), scale) >= drawn.height())
+            return scale;
+    }
+    return kFullScale;
 }

@@ -1,8 +1,9 @@
-// Decodes JPEG files through libjpeg into RGB pictures; any file it cannot read becomes an error.
+// Decodes JPEG files through libjpeg into upright RGB pictures; any file it cannot read becomes an error.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -12,13 +13,27 @@
 constexpr std::int64_t kMaxPicturePixels = 120'000'000;
 // libjpeg's own working memory (a progressive file keeps all its coefficients) is capped too.
 constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
+// libjpeg scales while decoding by eighths: 1 decodes an eighth of each side, 8 the full picture.
+constexpr int kFullScale = 8;
+
+struct JpegHeader {
+    QSize storedSize;
+    int orientation = 1; // Exif orientation, 1 to 8
+    // The picture's natural size as it was taken, after turning it upright.
+    QSize uprightSize() const;
+};
 
 struct DecodedJpeg {
-    QImage image; // Format_RGB32
+    QImage image; // Format_RGB32, upright
     // What libjpeg warned about, such as data cut short; the missing part of the picture is grey.
     QStringList warnings;
 };
 
-// Both throw std::runtime_error with a message that names the file.
-DecodedJpeg DecodeJpegFile(const QString& path);
-DecodedJpeg DecodeJpegData(const QByteArray& data, const QString& path);
+// All of these throw std::runtime_error with a message that names the file.
+QByteArray ReadJpegFile(const QString& path);
+JpegHeader ReadJpegHeader(const QByteArray& data, const QString& path);
+DecodedJpeg DecodeJpegData(const QByteArray& data, const QString& path, int scaleEighths = kFullScale);
+DecodedJpeg DecodeJpegFile(const QString& path, int scaleEighths = kFullScale);
+
+// The smallest scale whose decoded picture covers the size it is drawn at; full scale when none does.
+int ScaleCovering(QSize natural, QSize drawn);

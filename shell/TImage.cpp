@@ -2,7 +2,6 @@
 #include "shell/TImage.h"
 
 #include "shell/Dispatch.h"
-#include "shell/JpegDecoder.h"
 #include "shell/PictureFit.h"
 
 #include <QMouseEvent>
@@ -12,14 +11,40 @@
 
 void TPicture::LoadFromFile(const QString& path)
 {
-    image = DecodeJpegFile(path).image;
+    PictureCache& cache = SharedPictureCache();
+    const PictureCache::Source loaded = PictureCache::Identify(path);
+    const QSize upright = cache.Header(loaded).uprightSize();
+    int decodedScale = ScaleCovering(upright, owner.DrawSizeFor(upright));
+    image = cache.Decoded(loaded, decodedScale);
+    source = loaded;
+    natural = upright;
+    scale = decodedScale;
     owner.pictureChanged();
 }
 
 void TPicture::Clear()
 {
     image = QImage();
+    natural = QSize();
+    source = {};
     owner.pictureChanged();
+}
+
+QImage TPicture::DrawnAt(QSize size)
+{
+    if (image.isNull() || size.isEmpty())
+        return {};
+    PictureCache& cache = SharedPictureCache();
+    int needed = ScaleCovering(natural, size);
+    if (needed > scale) {
+        try {
+            image = cache.Decoded(source, needed);
+            scale = needed;
+        } catch (const std::exception&) {
+            // The file changed or went away after it was loaded: keep drawing the picture we have.
+        }
+    }
+    return cache.Drawn(source, scale, image, size);
 }
 
 TImage::TImage(QWidget* parent)
@@ -95,7 +120,12 @@ void TImage::SetAutoSize(bool value)
 
 QSize TImage::PictureSize() const
 {
-    return FitPicture(Picture.Image().size(), QSize(width, height), stretch, proportional);
+    return FitPicture(QSize(Picture.Width(), Picture.Height()), QSize(width, height), stretch, proportional);
+}
+
+QSize TImage::DrawSizeFor(QSize natural) const
+{
+    return FitPicture(natural, autoSize ? natural : QSize(width, height), stretch, proportional);
 }
 
 void TImage::pictureChanged()
@@ -115,12 +145,11 @@ void TImage::applyGeometry()
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    const QSize size = PictureSize();
-    if (size.isEmpty())
+    const QImage drawn = Picture.DrawnAt(PictureSize());
+    if (drawn.isNull())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), size), Picture.Image());
+    painter.drawImage(QPoint(0, 0), drawn);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

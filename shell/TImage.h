@@ -1,6 +1,8 @@
 // The picture control: a rectangle on a form that shows a JPEG picture and may react to clicks.
 #pragma once
 
+#include "shell/PictureCache.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -13,20 +15,30 @@ enum class TCursor { crArrow, crHandPoint, crHourGlass };
 // A click action; an empty one means the control ignores clicks.
 using TNotifyEvent = std::function<void(TImage& Sender)>;
 
+// A control's picture. It is decoded at the smallest scale that covers the control, through the shared
+// cache, and decoded again at a larger scale when the control grows past it.
 class TPicture {
 public:
     explicit TPicture(TImage& owner) : owner(owner) {}
 
-    // Decodes the file and shows it; throws with a message naming the file when it cannot.
+    // Shows the file's picture; throws with a message naming the file when it cannot be decoded,
+    // and then keeps the picture it had.
     void LoadFromFile(const QString& path);
     // Shows nothing.
     void Clear();
-    int Width() const { return image.width(); }
-    int Height() const { return image.height(); }
+    // The natural size, upright.
+    int Width() const { return natural.width(); }
+    int Height() const { return natural.height(); }
+    // The picture as decoded for this control, upright.
     const QImage& Image() const { return image; }
+    // The picture smoothly scaled to the size it is drawn at.
+    QImage DrawnAt(QSize size);
 
 private:
     TImage& owner;
+    PictureCache::Source source;
+    QSize natural;
+    int scale = 0;
     QImage image;
 };
 
@@ -60,6 +72,8 @@ public:
 
     // Where the picture is drawn inside the control, from its top-left corner.
     QSize PictureSize() const;
+    // The size a picture of the given natural size would be drawn at, once loaded.
+    QSize DrawSizeFor(QSize natural) const;
 
     TPicture Picture;
 

@@ -36,3 +36,10 @@ void TForm4::imClick()
 {
     Hide();
 }
+
+// A full-size photo is large; a hidden preview does not hold on to it, as the next opening loads anew.
+void TForm4::hideEvent(QHideEvent* event)
+{
+    TForm::hideEvent(event);
+    im->Picture.Clear();
+}

@@ -12,4 +12,7 @@ public:
     TImage* im;
 
     void imClick();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 };
