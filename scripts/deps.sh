@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libgtest-dev
+  qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   xvfb openbox xdotool x11-utils imagemagick
   fonts-dejavu-core fonts-liberation2
 )
