@@ -66,6 +66,12 @@ bool parseDigits(const QByteArray& digits, int base, std::uint64_t limit, std::u
     return true;
 }
 
+QByteArray readIfPresent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 bool ParseIniInteger(const QByteArray& text, int& value)
@@ -92,12 +98,13 @@ bool ParseIniInteger(const QByteArray& text, int& value)
 }
 
 IniFile::IniFile(QString path)
+    : IniFile(path, readIfPresent(path))
+{
+}
+
+IniFile::IniFile(QString path, const QByteArray& content)
     : path(std::move(path))
 {
-    QFile file(this->path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray content = file.readAll();
     if (content.contains("\r\n"))
         lineEnding = "\r\n";
     QList<QByteArray> texts = content.split('\n');
@@ -143,11 +150,17 @@ void IniFile::WriteInteger(const QByteArray& section, const QByteArray& key, int
     lines.insert(lines.begin() + endOfSection(sectionLine), {text});
 }
 
-void IniFile::Save() const
+QByteArray IniFile::Content() const
 {
     QByteArray content;
     for (const Line& line : lines)
         content += line.text + lineEnding;
+    return content;
+}
+
+void IniFile::Save() const
+{
+    const QByteArray content = Content();
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
     if (!written)

@@ -10,6 +10,8 @@ class IniFile {
 public:
     // A missing or unreadable file reads as empty.
     explicit IniFile(QString path);
+    // The file as if it held this content.
+    IniFile(QString path, const QByteArray& content);
 
     // Section and key names are compared without regard to case; the first match wins.
     QByteArray ReadString(const QByteArray& section, const QByteArray& key, const QByteArray& fallback) const;
@@ -18,6 +20,8 @@ public:
 
     // Changes the value in memory, adding the key or the section when missing.
     void WriteInteger(const QByteArray& section, const QByteArray& key, int value);
+    // What Save writes.
+    QByteArray Content() const;
     // Replaces the file at once, so a failed write leaves the old file whole.
     // Throws "Unable to write to <path>" on failure.
     void Save() const;

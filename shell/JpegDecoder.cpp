@@ -26,6 +26,7 @@ constexpr J_COLOR_SPACE kRgb32ColorSpace = JCS_EXT_BGRX;
 // decoding function. No C++ object with a destructor lives in the frames the jump leaves.
 struct ErrorManager {
     jpeg_error_mgr base;
+    jpeg_progress_mgr progress;
     std::jmp_buf jump;
     char fatalMessage[JMSG_LENGTH_MAX];
     QStringList* warnings;
@@ -35,6 +36,17 @@ void exitWithError(j_common_ptr cinfo)
 {
     auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
     manager->base.format_message(cinfo, manager->fatalMessage);
+    std::longjmp(manager->jump, 1);
+}
+
+void limitScans(j_common_ptr cinfo)
+{
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (decompress->input_scan_number <= kMaxScans)
+        return;
+    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+    std::snprintf(manager->fatalMessage, sizeof manager->fatalMessage, "the picture has more than %d scans",
+                  kMaxScans);
     std::longjmp(manager->jump, 1);
 }
 
@@ -105,6 +117,8 @@ bool decodeGuarded(jpeg_decompress_struct& cinfo, ErrorManager& errors, DecodeJo
         return false;
     jpeg_create_decompress(&cinfo);
     cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
+    errors.progress.progress_monitor = limitScans;
+    cinfo.progress = &errors.progress;
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(job.data.constData()),
                  static_cast<unsigned long>(job.data.size()));
     jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);

@@ -13,6 +13,9 @@
 constexpr std::int64_t kMaxPicturePixels = 120'000'000;
 // libjpeg's own working memory (a progressive file keeps all its coefficients) is capped too.
 constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
+// A progressive file may hold any number of scans, and each one is a pass over the whole picture;
+// real files hold a few dozen, a hostile one thousands.
+constexpr int kMaxScans = 500;
 // libjpeg scales while decoding by eighths: 1 decodes an eighth of each side, 8 the full picture.
 constexpr int kFullScale = 8;
 

@@ -58,6 +58,15 @@ QImage PictureCache::Decoded(const Source& source, int& scaleEighths)
     return image;
 }
 
+QImage PictureCache::LargestDecoded(const Source& source, int& scaleEighths)
+{
+    Entry& entry = entryFor(source);
+    if (entry.decoded.empty())
+        return {};
+    scaleEighths = entry.decoded.rbegin()->first;
+    return entry.decoded.rbegin()->second;
+}
+
 QImage PictureCache::Drawn(const Source& source, int scaleEighths, const QImage& decoded, QSize size)
 {
     if (decoded.size() == size)

@@ -33,6 +33,8 @@ public:
     // The picture, upright, decoded at least at the given scale in eighths; a larger scale already
     // decoded serves too, and scaleEighths then says which.
     QImage Decoded(const Source& source, int& scaleEighths);
+    // The largest decoding of the picture already at hand, or a null picture; scaleEighths says its scale.
+    QImage LargestDecoded(const Source& source, int& scaleEighths);
     // A decoded picture smoothly scaled to the size it is drawn at.
     QImage Drawn(const Source& source, int scaleEighths, const QImage& decoded, QSize size);
 

@@ -14,8 +14,15 @@ void TPicture::LoadFromFile(const QString& path)
     PictureCache& cache = SharedPictureCache();
     const PictureCache::Source loaded = PictureCache::Identify(path);
     const QSize upright = cache.Header(loaded).uprightSize();
-    int decodedScale = ScaleCovering(upright, owner.DrawSizeFor(upright));
-    image = cache.Decoded(loaded, decodedScale);
+    // A picture decoded before serves as it is: a card is often loaded before it is laid out, and
+    // drawing decodes a larger scale if the card turns out to need one.
+    int decodedScale = 0;
+    QImage decoded = cache.LargestDecoded(loaded, decodedScale);
+    if (decoded.isNull()) {
+        decodedScale = ScaleCovering(upright, owner.DrawSizeFor(upright));
+        decoded = cache.Decoded(loaded, decodedScale);
+    }
+    image = decoded;
     source = loaded;
     natural = upright;
     scale = decodedScale;
