@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   xvfb openbox xdotool x11-utils imagemagick
   fonts-dejavu-core fonts-liberation2
+  clang libclang-rt-14-dev
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

@@ -5,11 +5,13 @@
 #include "windows/Unit3.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     Application.ExeName = QCoreApplication::applicationFilePath();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zapamo-window.png")));
 
     TForm1 mainForm;
     Form1 = &mainForm;

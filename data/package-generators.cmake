@@ -1,0 +1,12 @@
+# Read by cpack once per package kind: the archive is the portable program folder, the .deb a system
+# install with the program folder under /usr/lib/zapamo and a link on the PATH.
+if(CPACK_GENERATOR STREQUAL "TGZ")
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL portable)
+  set(CPACK_ARCHIVE_PORTABLE_FILE_NAME "zapamo-${CPACK_PACKAGE_VERSION}-portable")
+  # Unpacked, the archive is one folder: the program with its sets beside it.
+  set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_PACKAGE_FILE_NAME "Zapamo")
+elseif(CPACK_GENERATOR STREQUAL "DEB")
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+endif()

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the two packages from a build folder and checks them as a user would meet them: the launcher
+# and AppStream data validate, the .deb names its run-time packages, and both the installed program
+# (started through its link on the PATH) and the portable folder open their window with the bundled sets.
+set -euo pipefail
+build=$(realpath "$1")
+source_dir=$(realpath "$(dirname "$0")/../..")
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  pkill -P $$ zapamo 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+desktop-file-validate "$source_dir/data/cz.zapamo.Zapamo.desktop"
+appstreamcli validate --no-net "$source_dir/data/cz.zapamo.Zapamo.metainfo.xml" >/dev/null
+
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >/dev/null)
+deb=$(ls "$work"/packages/*.deb)
+tgz=$(ls "$work"/packages/*-portable.tar.gz)
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for package in libqt6widgets6 libqt6gui6 libjpeg62-turbo qt6-qpa-plugins; do
+  [[ "$depends" == *"$package"* ]] || fail ".deb does not depend on $package: $depends"
+done
+contents=$(dpkg-deb --contents "$deb")
+for path in ./usr/bin/zapamo ./usr/lib/zapamo/zapamo ./usr/lib/zapamo/abeceda/_o.jpg \
+            ./usr/share/applications/cz.zapamo.Zapamo.desktop ./usr/share/metainfo/cz.zapamo.Zapamo.metainfo.xml \
+            ./usr/share/icons/hicolor/scalable/apps/cz.zapamo.Zapamo.svg \
+            ./usr/share/icons/hicolor/32x32/apps/cz.zapamo.Zapamo.png; do
+  grep -q " $path" <<<"$contents" || fail ".deb lacks $path"
+done
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# The window is titled "Zapamo - " only once a game from the bundled sets has been dealt.
+expect_window() {
+  local program=$1
+  "$program" >"$work/program.log" 2>&1 &
+  local pid=$!
+  timeout 20 xdotool search --sync --name '^Zapamo - $' >/dev/null || fail "$program opened no game window"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
+dpkg-deb -x "$deb" "$work/root"
+expect_window "$work/root/usr/bin/zapamo"
+
+mkdir "$work/portable"
+tar -xzf "$tgz" -C "$work/portable"
+portable=$(ls -d "$work"/portable/*/)
+[ -d "$portable/abeceda" ] || fail "the portable folder has no picture sets"
+expect_window "$portable/zapamo"
+echo "packages: $(basename "$deb"), $(basename "$tgz"): ok"
