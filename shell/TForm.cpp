@@ -41,6 +41,22 @@ void TForm::SetClientHeight(int value)
     placeClientArea();
 }
 
+void TForm::SetColor(const QColor& colour)
+{
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, colour);
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+}
+
+void TForm::SetFont(const QStringList& families, int pixelSize)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelSize);
+    setFont(font);
+}
+
 void TForm::Show()
 {
     if (!positioned)

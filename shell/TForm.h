@@ -17,6 +17,11 @@ public:
     void SetClientWidth(int value);
     void SetClientHeight(int value);
 
+    // The client area's background.
+    void SetColor(const QColor& colour);
+    // The first of the families that is installed, at a height in pixels.
+    void SetFont(const QStringList& families, int pixelSize);
+
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
 

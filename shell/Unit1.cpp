@@ -47,13 +47,8 @@ TForm1::TForm1()
 {
     SetCaption(kCaption);
     setGeometry(kDesignGeometry);
-    QPalette teal = ClientArea()->palette();
-    teal.setColor(QPalette::Window, kTeal);
-    ClientArea()->setPalette(teal);
-    ClientArea()->setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    SetColor(kTeal);
+    SetFont({QStringLiteral("MS Sans Serif")}, 11);
 
     cb->setGeometry(kSetListGeometry);
     cb->SetVisible(false);

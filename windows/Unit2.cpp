@@ -17,14 +17,8 @@ TForm2::TForm2()
 {
     SetCaption(QStringLiteral("O programu"));
     setFixedSize(kClientSize);
-    QPalette yellow = palette();
-    yellow.setColor(QPalette::Window, kYellow);
-    ClientArea()->setPalette(yellow);
-    ClientArea()->setAutoFillBackground(true);
-    QFont font;
-    font.setFamilies({QStringLiteral("Arabia CE"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(27);
-    setFont(font);
+    SetColor(kYellow);
+    SetFont({QStringLiteral("Arabia CE"), QStringLiteral("DejaVu Sans")}, 27);
 
     QWidget* client = ClientArea();
     StaticText1 = new TLabel(client, QRect(184, 8, 94, 35), QStringLiteral("Zapamo"));

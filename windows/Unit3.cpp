@@ -16,10 +16,7 @@ TForm3::TForm3()
 {
     SetCaption(QStringLiteral("Výkon"));
     setFixedSize(kClientSize);
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(21);
-    setFont(font);
+    SetFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, 21);
 
     QWidget* client = ClientArea();
     Label1 = new TLabel(client, QRect(24, 24, 133, 24), QStringLiteral("Počet pokusů:"));

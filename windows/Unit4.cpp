@@ -15,13 +15,8 @@ TForm4::TForm4(QWidget* owner)
 {
     SetCaption(QStringLiteral("Náhled"));
     resize(kDesignClientSize);
-    QPalette navy = palette();
-    navy.setColor(QPalette::Window, kNavy);
-    ClientArea()->setPalette(navy);
-    ClientArea()->setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    SetColor(kNavy);
+    SetFont({QStringLiteral("MS Sans Serif")}, 11);
 
     im->SetLeft(kDesignPictureGeometry.left());
     im->SetTop(kDesignPictureGeometry.top());
