@@ -1,0 +1,98 @@
+// A test that plays the real program on its own X display, as a person would: by clicking and looking.
+#include "E2eTest.h"
+
+#include <QDir>
+
+#include <iostream>
+
+void E2eTest::SetUp()
+{
+    x = std::make_unique<XSession>();
+    program = std::make_unique<ProgramUnderTest>(*x);
+}
+
+void E2eTest::TearDown()
+{
+    // The last screen seen is what a failure is best understood by.
+    if (HasFailure() && x && !x->lastScreenshot().isNull()) {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        const QString folder = QStringLiteral(ZAPAMO_E2E_ARTIFACTS);
+        QDir().mkpath(folder);
+        const QString file = folder + QStringLiteral("/%1.%2.png").arg(test->test_suite_name(), test->name());
+        if (x->lastScreenshot().save(file))
+            std::cerr << "last screenshot: " << file.toStdString() << '\n';
+    }
+    program.reset();
+    x.reset();
+}
+
+void E2eTest::start()
+{
+    program->start();
+    const QRect window = x->geometry(program->mainWindow());
+    bool found = false;
+    x->waitForScreen([&](const QImage& screen) { return !(clientArea = FindClientArea(screen, window)).isEmpty(); },
+                     5s, &found);
+    ASSERT_TRUE(found) << "no teal client area in the main window at " << window.x() << ',' << window.y();
+}
+
+void E2eTest::chooseFromMenu(Title title, int item)
+{
+    const QRect window = x->geometry(program->mainWindow());
+    const QList<QRect> titles = FindMenuTitles(x->screenshot(), window, clientArea.top());
+    ASSERT_EQ(titles.size(), 4) << "the menu bar should show Hra, Nastavení, Výběr and O programu";
+    x->click(titles[title].center());
+    if (item < 0)
+        return;
+    // The open menu hangs over the top of the client area below its title.
+    const QRect below(titles[title].left() + 2, clientArea.top() + 4, 6, 6);
+    const QColor closed = AverageColour(x->lastScreenshot(), below);
+    bool open = false;
+    x->waitForScreen([&](const QImage& screen) { return !Near(AverageColour(screen, below), closed, 8); }, 5s, &open);
+    ASSERT_TRUE(open) << "menu " << title << " did not open";
+    QStringList keys(item + 1, QStringLiteral("Down"));
+    keys.append(QStringLiteral("Return"));
+    x->key(keys);
+    // An item may end the program, and the menu with it.
+    bool gone = false;
+    x->waitForScreen(
+        [&](const QImage& screen) { return !program->running() || Near(AverageColour(screen, below), closed, 8); },
+        5s, &gone);
+    ASSERT_TRUE(gone) << "menu " << title << " stayed open";
+}
+
+void E2eTest::chooseSet(int index)
+{
+    // The list is 176 pixels wide at the client area's top-left corner, its arrow at the right end.
+    const QPoint edit = clientArea.topLeft() + QPoint(5, 5);
+    bool shown = false;
+    x->waitForScreen([&](const QImage& screen) { return !IsTeal(screen, edit); }, 5s, &shown);
+    ASSERT_TRUE(shown) << "Výběr did not show the list of sets";
+    x->click(clientArea.topLeft() + QPoint(1 + 176 - 9, 10));
+    const QPoint dropped = clientArea.topLeft() + QPoint(5, 30);
+    bool open = false;
+    x->waitForScreen([&](const QImage& screen) { return !IsTeal(screen, dropped); }, 5s, &open);
+    ASSERT_TRUE(open) << "the list of sets did not drop down";
+    QStringList keys{QStringLiteral("Home")};
+    keys += QStringList(index, QStringLiteral("Down"));
+    keys.append(QStringLiteral("Return"));
+    x->key(keys);
+}
+
+BoardCheck E2eTest::waitForBoard(int cols, int rows, QSize pictureSize, int cards)
+{
+    BoardCheck check;
+    x->waitForScreen(
+        [&](const QImage& screen) {
+            check = CheckBoard(screen, layout(cols, rows), pictureSize);
+            return check.cards == cards && check.problems.isEmpty();
+        },
+        5s, nullptr);
+    return check;
+}
+
+void E2eTest::acceptMessage(WindowId box)
+{
+    x->activate(box);
+    x->key({QStringLiteral("Return")});
+}

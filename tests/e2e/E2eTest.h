@@ -1,0 +1,45 @@
+// A test that plays the real program on its own X display, as a person would: by clicking and looking.
+#pragma once
+
+#include "BoardOnScreen.h"
+#include "ProgramUnderTest.h"
+#include "XSession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class E2eTest : public testing::Test {
+protected:
+    // The menu bar's titles, left to right.
+    enum Title { Hra, Nastaveni, Vyber, Oprogramu };
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program and learns where its client area is.
+    void start();
+    QRect client() const { return clientArea; }
+    BoardLayout layout(int cols, int rows) const { return {clientArea, cols, rows}; }
+
+    // Opens a menu by clicking its title and picks an item by the keyboard, as the menu is laid out
+    // by the toolkit; a title without items is only clicked.
+    void chooseFromMenu(Title title, int item = -1);
+    // After Výběr: opens the drop-down list of sets and picks the one at this position.
+    void chooseSet(int index);
+    // Screenshots until the board shows this grid with this many cards, and returns the last check.
+    BoardCheck waitForBoard(int cols, int rows, QSize pictureSize, int cards);
+    // Clicks the OK of a message box and waits for it to go.
+    void acceptMessage(WindowId box);
+
+    std::unique_ptr<XSession> x;
+    std::unique_ptr<ProgramUnderTest> program;
+
+private:
+    QRect clientArea;
+};
+
+// Gives a readable failure when the program has already ended, for checks that need it running.
+#define ASSERT_RUNNING()                                                                                         \
+    ASSERT_TRUE(program->running()) << "zapamo ended with " << program->exitCode() << ":\n"                     \
+                                    << program->output().toStdString()

@@ -1,0 +1,188 @@
+// The menu commands, clicked in the menu bar: levels, a new deal, the choice of set, the end of the
+// program, too few pictures, and the about dialog.
+#include "E2eTest.h"
+
+#include <QFile>
+
+namespace {
+
+const QSize kPicture(32, 32);
+const QColor kBlackBack(0, 0, 0);
+const QColor kBrownBack(150, 75, 0);
+
+QList<QColor> faceColours(int count)
+{
+    QList<QColor> colours;
+    for (int n = 1; n <= count; ++n)
+        colours.append(QColor::fromHsv((n * 23) % 360, 200, 230));
+    return colours;
+}
+
+class MenuE2e : public E2eTest {
+protected:
+    // Every cell of the grid shows this back or nothing.
+    bool allBacks(int cols, int rows, QColor back)
+    {
+        const QImage screen = x->lastScreenshot();
+        for (int row = 1; row <= rows; ++row)
+            for (int col = 1; col <= cols; ++col) {
+                const QColor shown = layout(cols, rows).cornerColour(screen, col, row, kPicture);
+                if (!Near(shown, back) && !Near(shown, kTeal, 16))
+                    return false;
+            }
+        return true;
+    }
+
+    bool waitForCaption(const QString& caption)
+    {
+        return PollUntil([&] { return program->caption() == caption; }, 5s);
+    }
+};
+
+TEST_F(MenuE2e, eachLevelDealsItsGridFaceDown)
+{
+    program->addColourSet(QStringLiteral("akvarel"), faceColours(15), kBlackBack, kPicture);
+    program->writeSettings("[Form1]\nCB=0\n");
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    struct Level {
+        int item;
+        int cols;
+        int rows;
+    };
+    // The easiest level comes last, so that it has to shrink the largest grid.
+    for (const Level& level : {Level{1, 4, 4}, Level{2, 5, 4}, Level{3, 5, 5}, Level{4, 6, 5}, Level{0, 4, 3}}) {
+        SCOPED_TRACE(testing::Message() << "Nastavení item " << level.item);
+        ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Nastaveni, level.item));
+        // An odd grid leaves one cell without a card.
+        const int cards = level.cols * level.rows / 2 * 2;
+        const BoardCheck board = waitForBoard(level.cols, level.rows, kPicture, cards);
+        EXPECT_EQ(board.cards, cards);
+        EXPECT_TRUE(board.problems.isEmpty()) << board.problems.join('\n').toStdString();
+        EXPECT_TRUE(allBacks(level.cols, level.rows, kBlackBack));
+    }
+    ASSERT_RUNNING();
+}
+
+TEST_F(MenuE2e, novaDealsAgainWithNoCardTurned)
+{
+    program->addColourSet(QStringLiteral("akvarel"), faceColours(15), kBlackBack, kPicture);
+    program->writeSettings("[Form1]\nCB=0\n");
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_TRUE(waitForBoard(4, 3, kPicture, 12).problems.isEmpty());
+
+    const QPoint card = layout(4, 3).card(2, 2).center();
+    const auto faceUp = [&](const QImage& screen) {
+        return ClosestColour(layout(4, 3).cornerColour(screen, 2, 2, kPicture), faceColours(15)).has_value();
+    };
+    bool turned = false;
+    x->click(card);
+    x->waitForScreen(faceUp, 5s, &turned);
+    ASSERT_TRUE(turned) << "the card did not turn up";
+
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, 0));
+    const BoardCheck board = waitForBoard(4, 3, kPicture, 12);
+    EXPECT_TRUE(board.problems.isEmpty()) << board.problems.join('\n').toStdString();
+    EXPECT_TRUE(allBacks(4, 3, kBlackBack)) << "Nová left a card face up";
+
+    // The same card again: the new game has no first card yet, so it turns; the old turn would ignore it.
+    x->click(card);
+    x->waitForScreen(faceUp, 5s, &turned);
+    EXPECT_TRUE(turned) << "after Nová the card turned before could not be turned";
+}
+
+TEST_F(MenuE2e, chosenSetIsDealtNamedAndRememberedAfterARestart)
+{
+    // Sorted without regard to case the sets are akvarel, Barvy, cisla; with regard to it Barvy would be first.
+    program->addColourSet(QStringLiteral("akvarel"), faceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("Barvy"), faceColours(8), kBrownBack, kPicture);
+    program->addColourSet(QStringLiteral("cisla"), faceColours(8), kBlackBack, kPicture);
+    program->writeSettings("[Form1]\nCB=0\n");
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(program->caption(), QStringLiteral("Zapamo - akvarel"));
+
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Vyber));
+    ASSERT_NO_FATAL_FAILURE(chooseSet(1));
+    EXPECT_TRUE(waitForCaption(QStringLiteral("Zapamo - Barvy"))) << program->caption().toStdString();
+    const BoardCheck board = waitForBoard(4, 3, kPicture, 12);
+    EXPECT_TRUE(board.problems.isEmpty()) << "the list of sets stayed on the board: "
+                                          << board.problems.join('\n').toStdString();
+    EXPECT_TRUE(allBacks(4, 3, kBrownBack)) << "the new deal is not from the chosen set";
+    EXPECT_EQ(program->rememberedSet(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, 1));
+    ASSERT_TRUE(program->waitForExit()) << "Konec did not end the program";
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(program->caption(), QStringLiteral("Zapamo - Barvy"));
+    EXPECT_TRUE(waitForBoard(4, 3, kPicture, 12).problems.isEmpty());
+    EXPECT_TRUE(allBacks(4, 3, kBrownBack)) << "the restart did not deal from the remembered set";
+}
+
+TEST_F(MenuE2e, konecWritesTheSettingsAndEnds)
+{
+    program->addColourSet(QStringLiteral("akvarel"), faceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("Barvy"), faceColours(8), kBrownBack, kPicture);
+    program->addColourSet(QStringLiteral("cisla"), faceColours(8), kBlackBack, kPicture);
+    program->writeSettings("[Form1]\nCB=2\n");
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(program->caption(), QStringLiteral("Zapamo - cisla"));
+    // Gone while the program runs, so only Konec can bring the file back.
+    ASSERT_TRUE(QFile::remove(program->settingsPath()));
+
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, 1));
+    ASSERT_TRUE(program->waitForExit()) << "Konec did not end the program";
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 0);
+    EXPECT_EQ(program->rememberedSet(), 2);
+}
+
+TEST_F(MenuE2e, tooFewPicturesForTezkaEndsTheProgramAfterTheMessage)
+{
+    program->addColourSet(QStringLiteral("deset"), faceColours(10), kBlackBack, kPicture);
+    program->writeSettings("[Form1]\nCB=0\n");
+    ASSERT_NO_FATAL_FAILURE(start());
+    // Střední needs all ten pictures, and has them.
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Nastaveni, 2));
+    EXPECT_TRUE(waitForBoard(5, 4, kPicture, 20).problems.isEmpty());
+    EXPECT_TRUE(x->findWindows(program->pid(), QStringLiteral("^zapamo$")).isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Nastaveni, 3));
+    const WindowId box = x->waitForWindow(program->pid(), QStringLiteral("^zapamo$"));
+    EXPECT_TRUE(program->running()) << "the program ended before the message was read";
+    acceptMessage(box);
+    ASSERT_TRUE(program->waitForExit()) << "the program goes on after too few pictures for Těžká";
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
+TEST_F(MenuE2e, tooFewPicturesForOtherLevelsKeepsTheGame)
+{
+    program->addColourSet(QStringLiteral("deset"), faceColours(10), kBlackBack, kPicture);
+    program->writeSettings("[Form1]\nCB=0\n");
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Nastaveni, 4));
+    const WindowId box = x->waitForWindow(program->pid(), QStringLiteral("^zapamo$"));
+    acceptMessage(box);
+    ASSERT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^zapamo$"))) << "OK did not close the message";
+    ASSERT_RUNNING();
+    const BoardCheck board = waitForBoard(4, 3, kPicture, 12);
+    EXPECT_TRUE(board.problems.isEmpty()) << board.problems.join('\n').toStdString();
+    EXPECT_TRUE(allBacks(4, 3, kBlackBack));
+}
+
+TEST_F(MenuE2e, aboutDialogOpensAndClosesWithOk)
+{
+    program->addColourSet(QStringLiteral("akvarel"), faceColours(8), kBlackBack, kPicture);
+    program->writeSettings("[Form1]\nCB=0\n");
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Oprogramu));
+    const WindowId about = x->waitForWindow(program->pid(), QStringLiteral("^O programu$"));
+    // Its OK button, from the dialog's design.
+    x->click(x->geometry(about).topLeft() + QPoint(216 + 75 / 2, 184 + 33 / 2));
+    EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^O programu$"))) << "OK did not close the dialog";
+    ASSERT_RUNNING();
+}
+
+} // namespace
