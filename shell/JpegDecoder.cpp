@@ -80,10 +80,22 @@ QRgb rgbFromCmyk(const JSAMPLE* cmyk, bool inverted)
     return qRgb(c * k / 255, m * k / 255, y * k / 255);
 }
 
-void convertCmykRow(const JSAMPLE* cmyk, QRgb* out, int width, bool inverted)
+void convertCmykRow(const JSAMPLE* cmyk, QImage& image, int row, bool inverted)
 {
-    for (int x = 0; x < width; ++x)
-        out[x] = rgbFromCmyk(cmyk + 4 * x, inverted);
+    for (int x = 0; x < image.width(); ++x)
+        image.setPixel(x, row, rgbFromCmyk(cmyk + 4 * x, inverted));
+}
+
+// A full-size picture is only ever shown as it is, so it is kept at three bytes a pixel, a quarter
+// less memory; scaled pictures are scaled again for drawing, which wants one word a pixel.
+QImage::Format outputFormat(int scaleEighths)
+{
+    return scaleEighths == kFullScale ? QImage::Format_RGB888 : QImage::Format_RGB32;
+}
+
+J_COLOR_SPACE outputColorSpace(QImage::Format format)
+{
+    return format == QImage::Format_RGB888 ? JCS_EXT_RGB : kRgb32ColorSpace;
 }
 
 bool pictureTooLarge(const jpeg_decompress_struct& cinfo)
@@ -134,22 +146,22 @@ bool decodeGuarded(jpeg_decompress_struct& cinfo, ErrorManager& errors, DecodeJo
     cinfo.scale_num = static_cast<unsigned>(job.scaleEighths);
     cinfo.scale_denom = kFullScale;
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-    cinfo.out_color_space = cmyk ? JCS_CMYK : kRgb32ColorSpace;
+    const QImage::Format format = outputFormat(job.scaleEighths);
+    cinfo.out_color_space = cmyk ? JCS_CMYK : outputColorSpace(format);
     jpeg_start_decompress(&cinfo);
 
     QImage& image = job.image;
-    image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                   QImage::Format_RGB32);
+    image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), format);
     if (image.isNull())
         ERREXIT1(&cinfo, JERR_OUT_OF_MEMORY, 0);
     if (cmyk)
         job.cmykRow.resize(static_cast<qsizetype>(cinfo.output_width) * 4);
     while (cinfo.output_scanline < cinfo.output_height) {
-        auto* line = image.scanLine(static_cast<int>(cinfo.output_scanline));
-        JSAMPROW row = cmyk ? reinterpret_cast<JSAMPROW>(job.cmykRow.data()) : line;
+        const int y = static_cast<int>(cinfo.output_scanline);
+        JSAMPROW row = cmyk ? reinterpret_cast<JSAMPROW>(job.cmykRow.data()) : image.scanLine(y);
         jpeg_read_scanlines(&cinfo, &row, 1);
         if (cmyk)
-            convertCmykRow(row, reinterpret_cast<QRgb*>(line), image.width(), cinfo.saw_Adobe_marker);
+            convertCmykRow(row, image, y, cinfo.saw_Adobe_marker);
     }
     jpeg_finish_decompress(&cinfo);
     return true;
@@ -184,12 +196,12 @@ QSize JpegHeader::uprightSize() const
     return SwapsSides(orientation) ? storedSize.transposed() : storedSize;
 }
 
-QByteArray ReadJpegFile(const QString& path)
+QByteArray ReadJpegFile(const QString& path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         failWith(path, file.errorString());
-    QByteArray data = file.readAll();
+    QByteArray data = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
     if (file.error() != QFileDevice::NoError)
         failWith(path, file.errorString());
     return data;

@@ -27,13 +27,14 @@ struct JpegHeader {
 };
 
 struct DecodedJpeg {
-    QImage image; // Format_RGB32, upright
+    QImage image; // upright; Format_RGB888 at full scale, Format_RGB32 when scaled
     // What libjpeg warned about, such as data cut short; the missing part of the picture is grey.
     QStringList warnings;
 };
 
 // All of these throw std::runtime_error with a message that names the file.
-QByteArray ReadJpegFile(const QString& path);
+// At most maxBytes from the start of the file; all of it when maxBytes is negative.
+QByteArray ReadJpegFile(const QString& path, qint64 maxBytes = -1);
 JpegHeader ReadJpegHeader(const QByteArray& data, const QString& path);
 DecodedJpeg DecodeJpegData(const QByteArray& data, const QString& path, int scaleEighths = kFullScale);
 DecodedJpeg DecodeJpegFile(const QString& path, int scaleEighths = kFullScale);

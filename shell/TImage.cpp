@@ -37,27 +37,42 @@ void TPicture::Clear()
     owner.pictureChanged();
 }
 
+const QImage& TPicture::CoveringImage(QSize size)
+{
+    int needed = ScaleCovering(natural, size);
+    if (image.isNull() || needed <= scale)
+        return image;
+    try {
+        image = SharedPictureCache().Decoded(source, needed);
+        scale = needed;
+    } catch (const std::exception&) {
+        // The file changed or went away after it was loaded: keep drawing the picture we have.
+    }
+    return image;
+}
+
 QImage TPicture::DrawnAt(QSize size)
 {
     if (image.isNull() || size.isEmpty())
         return {};
-    PictureCache& cache = SharedPictureCache();
-    int needed = ScaleCovering(natural, size);
-    if (needed > scale) {
-        try {
-            image = cache.Decoded(source, needed);
-            scale = needed;
-        } catch (const std::exception&) {
-            // The file changed or went away after it was loaded: keep drawing the picture we have.
-        }
-    }
-    return cache.Drawn(source, scale, image, size);
+    const QImage& covering = CoveringImage(size);
+    return SharedPictureCache().Drawn(source, scale, covering, size);
 }
+
+namespace {
+constexpr int kSettleMs = 150;
+} // namespace
 
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
     , Picture(*this)
 {
+    settle.setSingleShot(true);
+    settle.setInterval(kSettleMs);
+    connect(&settle, &QTimer::timeout, this, [this] {
+        resizing = false;
+        update();
+    });
     applyGeometry();
 }
 
@@ -147,16 +162,24 @@ void TImage::pictureChanged()
 
 void TImage::applyGeometry()
 {
-    setGeometry(left, top, std::max(0, width), std::max(0, height));
+    const QSize size(std::max(0, width), std::max(0, height));
+    if (size != QWidget::size()) {
+        resizing = true;
+        settle.start();
+    }
+    setGeometry(left, top, size.width(), size.height());
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    const QImage drawn = Picture.DrawnAt(PictureSize());
-    if (drawn.isNull())
+    const QSize size = PictureSize();
+    if (Picture.Image().isNull() || size.isEmpty())
         return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), drawn);
+    if (resizing)
+        painter.drawImage(QRect(QPoint(0, 0), size), Picture.CoveringImage(size));
+    else
+        painter.drawImage(QPoint(0, 0), Picture.DrawnAt(size));
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

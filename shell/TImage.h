@@ -4,6 +4,7 @@
 #include "shell/PictureCache.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -31,6 +32,8 @@ public:
     int Height() const { return natural.height(); }
     // The picture as decoded for this control, upright.
     const QImage& Image() const { return image; }
+    // The picture decoded at a scale that covers the size it is drawn at, as far as the file allows.
+    const QImage& CoveringImage(QSize size);
     // The picture smoothly scaled to the size it is drawn at.
     QImage DrawnAt(QSize size);
 
@@ -86,6 +89,11 @@ private:
     friend class TPicture;
     void pictureChanged();
     void applyGeometry();
+
+    // While the control keeps changing size, as in a window being dragged larger, its picture is drawn
+    // unfiltered; the smooth picture follows once the size has settled.
+    QTimer settle;
+    bool resizing = false;
 
     int left = 0;
     int top = 0;

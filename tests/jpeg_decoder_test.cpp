@@ -37,7 +37,7 @@ TEST_P(RealJpegFiles, decodeOrAreRefusedAsLibjpegDoes)
     }
     const DecodedJpeg decoded = DecodeJpegFile(path);
     EXPECT_EQ(decoded.image.size(), file.size);
-    EXPECT_EQ(decoded.image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(decoded.image.format(), QImage::Format_RGB888);
     if (*file.reason) {
         const QString warnings = decoded.warnings.join(u' ');
         EXPECT_TRUE(warnings.contains(QLatin1String(file.reason))) << warnings.toStdString();

@@ -1,0 +1,200 @@
+// The game as its entry starts it, off screen, with message boxes and modal dialogs answered at once
+// so that nothing waits for a click, and with every paint of a card or the preview counted.
+#include "BenchGame.h"
+
+#include "shell/TApplication.h"
+#include "shell/TImage.h"
+#include "shell/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWindow>
+
+#include <stdexcept>
+
+namespace {
+// Long enough for a shown window to be exposed and painted on any machine, short enough to notice a hang.
+constexpr int kPaintWaitMs = 5000;
+} // namespace
+
+BenchGame::BenchGame(const QString& programFolder, QSize clientSize)
+    : client(clientSize)
+{
+    SetModalPresenter(this);
+    Application = TApplication();
+    Application.ExeName = programFolder + QStringLiteral("zapamo");
+    main = std::make_unique<TForm1>();
+    Form1 = main.get();
+    about = std::make_unique<TForm2>();
+    Form2 = about.get();
+    results = std::make_unique<TForm3>();
+    Form3 = results.get();
+
+    for (int row = 1; row <= kMaxRows; ++row)
+        for (int col = 1; col <= kMaxCols; ++col)
+            main->Cards[col][row].Image->installEventFilter(this);
+    main->Form4->im->installEventFilter(this);
+
+    main->show();
+    resizeClient(clientSize);
+    // A window paints only once the platform has exposed it.
+    QElapsedTimer waited;
+    waited.start();
+    while (!main->windowHandle()->isExposed() && waited.elapsed() < kPaintWaitMs)
+        QCoreApplication::processEvents();
+    if (!main->windowHandle()->isExposed())
+        throw std::runtime_error("the main window was never exposed");
+    settle();
+}
+
+BenchGame::~BenchGame()
+{
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    results.reset();
+    about.reset();
+    main.reset();
+    SetModalPresenter(nullptr);
+}
+
+void BenchGame::chooseSet(const QString& name)
+{
+    const int index = main->cb->Items().indexOf(name);
+    if (index < 0)
+        throw std::runtime_error("no picture set " + name.toStdString());
+    main->cb->SetItemIndex(index);
+    main->cbChange();
+    if (setName() != name)
+        throw std::runtime_error("could not choose the picture set " + name.toStdString());
+}
+
+QString BenchGame::setName() const
+{
+    QString dir = main->SetDir;
+    dir.chop(1);
+    return dir.mid(dir.lastIndexOf(u'/') + 1);
+}
+
+QString BenchGame::facePath(int n) const
+{
+    return main->SetDir + QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QAction* BenchGame::levelAction(int cols, int rows)
+{
+    const int cards = cols * rows;
+    switch (cards) {
+    case 12:
+        return main->Lehk1;
+    case 16:
+        return main->Lehk2;
+    case 20:
+        return main->Stedn1;
+    case 25:
+        return main->k1;
+    case 30:
+        return main->Velmitk1;
+    default:
+        throw std::runtime_error("no such level");
+    }
+}
+
+TImage* BenchGame::cardWithFace(const QString& path)
+{
+    for (int row = 1; row <= main->Rows; ++row)
+        for (int col = 1; col <= main->Cols; ++col)
+            if (main->Cards[col][row].FileName == path)
+                return main->Cards[col][row].Image;
+    return nullptr;
+}
+
+void BenchGame::resizeClient(QSize size)
+{
+    const int menu = main->height() - main->ClientHeight();
+    main->resize(size.width(), size.height() + menu);
+}
+
+// The client area is the board's surface; repainting it draws the background and every card on it.
+void BenchGame::drawBoard()
+{
+    main->ClientArea()->repaint();
+}
+
+bool BenchGame::drawPreview()
+{
+    const TImage& im = *main->Form4->im;
+    const int before = paints(im);
+    QElapsedTimer waited;
+    waited.start();
+    while (paints(im) == before && waited.elapsed() < kPaintWaitMs)
+        QCoreApplication::processEvents();
+    return paints(im) != before;
+}
+
+void BenchGame::settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void BenchGame::playToTheEnd()
+{
+    TForm1& form = *main;
+    for (int pair = 1; pair <= form.CardCount / 2; ++pair) {
+        for (int row = 1; row <= form.Rows; ++row) {
+            for (int col = 1; col <= form.Cols; ++col) {
+                if (form.Cards[col][row].Id != pair)
+                    continue;
+                form.CardClick(*form.Cards[col][row].Image);
+                form.Cards[col][row].Image->repaint();
+            }
+        }
+        // The pair check would tick after 100 ms; ticking it at once judges the pair the same way.
+        if (form.Ti.Enabled())
+            form.TiTimer();
+    }
+    while (form.Ti3.Enabled()) {
+        form.Ti3Timer();
+        drawBoard();
+    }
+    if (!form.AllPairsFound())
+        throw std::runtime_error("the game did not end");
+}
+
+int BenchGame::paints(const TImage& image) const
+{
+    return paintCount.value(&image);
+}
+
+bool BenchGame::allCardsPaintedSince(const QHash<const QObject*, int>& before) const
+{
+    for (int row = 1; row <= main->Rows; ++row)
+        for (int col = 1; col <= main->Cols; ++col) {
+            const QObject* card = main->Cards[col][row].Image;
+            if (paintCount.value(card) == before.value(card))
+                return false;
+        }
+    return true;
+}
+
+void BenchGame::showMessage(const QString&, const QString& text)
+{
+    ++messages;
+    lastText = text;
+}
+
+void BenchGame::showModal(TForm&)
+{
+}
+
+bool BenchGame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        ++paintCount[watched];
+    return false;
+}

@@ -1,0 +1,21 @@
+// Peak resident memory of a whole game, measured in a fresh process so that nothing measured earlier,
+// nor the making of the picture sets, counts towards it.
+#pragma once
+
+#include <QString>
+
+constexpr char kMeasureRssFlag[] = "--measure-rss";
+
+struct PeakMemory {
+    bool measured = false;
+    double startupMiB = 0; // VmHWM once the windows are made, before any picture is loaded
+    double gameMiB = 0;    // VmHWM at the end
+};
+
+// In the fresh process (argv: --measure-rss <program folder> [--with-preview]): starts the game, picks
+// the 12 MP set, deals 6 x 5, plays every pair and the blink to the results, optionally opens the
+// preview of one face and closes it, and prints its VmHWM figures.
+int MeasurePeakMemoryChild(int argc, char* argv[]);
+
+// Runs this executable again as that fresh process and reads its figures.
+PeakMemory MeasurePeakMemory(const QString& programFolder, bool openPreview);

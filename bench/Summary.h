@@ -1,0 +1,29 @@
+// The run's verdict: each figure against its floor, then one line per target.
+#pragma once
+
+#include "PeakMemory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+// The console output as usual, keeping each benchmark's median (in milliseconds) for the summary.
+class MedianKeeper : public benchmark::ConsoleReporter {
+public:
+    explicit MedianKeeper(bool colour) : ConsoleReporter(colour ? OO_ColorTabular : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& reports) override;
+    const std::map<std::string, double>& medians() const { return kept; }
+    // The median page faults an iteration took, by benchmark.
+    const std::map<std::string, double>& faults() const { return keptFaults; }
+    // How much the runs varied: standard deviation over mean, by benchmark.
+    const std::map<std::string, double>& variation() const { return keptVariation; }
+
+private:
+    std::map<std::string, double> kept;
+    std::map<std::string, double> keptFaults;
+    std::map<std::string, double> keptVariation;
+};
+
+void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const PeakMemory& withPreview,
+                  double freshPageMicros);

@@ -1,0 +1,164 @@
+// zapamo_bench: how fast the game deals, turns, previews and lays out photos, and how much memory a game
+// takes, each against what a bare decode of the same picture costs. Google Benchmark flags pass through;
+// --repetitions=N sets how many runs each median is taken over.
+#include "BenchGame.h"
+#include "Benchmarks.h"
+#include "PeakMemory.h"
+#include "PhotoSets.h"
+#include "Summary.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kRepetitionsFlag[] = "--repetitions=";
+constexpr char kColourFlag[] = "--benchmark_color=";
+
+// A reporter of our own does not see --benchmark_color, so the flag is read here the way the library
+// reads it: colour on a terminal unless told otherwise.
+bool wantsColour(const std::vector<char*>& arguments)
+{
+    bool colour = isatty(STDOUT_FILENO) != 0;
+    for (const char* argument : arguments) {
+        if (std::strncmp(argument, kColourFlag, std::strlen(kColourFlag)) != 0)
+            continue;
+        const std::string value = argument + std::strlen(kColourFlag);
+        if (value == "true" || value == "yes" || value == "1")
+            colour = true;
+        else if (value == "false" || value == "no" || value == "0")
+            colour = false;
+    }
+    return colour;
+}
+
+// The off-screen platform warns about window features, fonts and folders it cannot offer; those say
+// nothing about speed.
+void quietPlatformWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg &&
+        (message.contains(QLatin1String("does not support")) || message.startsWith(QLatin1String("QFont::")) ||
+         message.startsWith(QLatin1String("QStandardPaths:"))))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void describeSets(const QString& folder, double seconds)
+{
+    std::printf("Picture sets made in %.1f s:", seconds);
+    for (const PhotoSet& set : BenchSets()) {
+        const QFileInfoList files = QDir(folder + set.name).entryInfoList(QDir::Files);
+        qint64 bytes = 0;
+        for (const QFileInfo& file : files)
+            bytes += file.size();
+        std::printf(" %s %dx%d %lld files of %.2f MB on average;", set.name.toUtf8().constData(), set.size.width(),
+                    set.size.height(), static_cast<long long>(files.size()),
+                    files.isEmpty() ? 0.0 : double(bytes) / files.size() / 1e6);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+// What a first touch of fresh memory costs here, in microseconds a page: a full-size decode touches
+// tens of megabytes of it, and under some hypervisors each page costs far more than on bare hardware.
+double freshPageMicros()
+{
+    constexpr std::size_t kBytes = 32u << 20;
+    const long page = sysconf(_SC_PAGESIZE);
+    std::vector<double> samples;
+    for (int i = 0; i < 5; ++i) {
+        void* memory = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            return 0;
+        // No huge pages, as a picture allocated by malloc gets none either.
+        madvise(memory, kBytes, MADV_NOHUGEPAGE);
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t offset = 0; offset < kBytes; offset += std::size_t(page))
+            static_cast<volatile char*>(memory)[offset] = 1;
+        const auto end = std::chrono::steady_clock::now();
+        munmap(memory, kBytes);
+        samples.push_back(std::chrono::duration<double, std::micro>(end - start).count() / double(kBytes / page));
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+int run(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // Repetitions of different benchmarks interleaved at random, so that a change in the machine's load
+    // (it may be shared) does not fall on one figure and spare its floor. A later flag overrides this.
+    std::vector<char*> arguments{argv[0]};
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.push_back(interleave);
+    int repetitions = kDefaultRepetitions;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kRepetitionsFlag, std::strlen(kRepetitionsFlag)) == 0)
+            repetitions = std::max(1, std::atoi(argv[i] + std::strlen(kRepetitionsFlag)));
+        else
+            arguments.push_back(argv[i]);
+    }
+    const bool colour = wantsColour(arguments);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
+
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        throw std::runtime_error("cannot make a temporary program folder");
+    const QString folder = dir.path() + u'/';
+    QElapsedTimer making;
+    making.start();
+    MakePhotoSets(folder);
+    describeSets(folder, making.elapsed() / 1000.0);
+
+    MedianKeeper reporter(colour);
+    std::printf("Time is the measured region only; CPU also counts each iteration's untimed preparation.\n");
+    std::fflush(stdout);
+    {
+        BenchGame game(folder, kBoardClientSize);
+        RegisterBenchmarks(game, folder, repetitions);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    }
+    const PeakMemory game = MeasurePeakMemory(folder, false);
+    const PeakMemory withPreview = MeasurePeakMemory(folder, true);
+    PrintSummary(reporter, game, withPreview, freshPageMicros());
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietPlatformWarnings);
+    if (argc >= 3 && std::strcmp(argv[1], kMeasureRssFlag) == 0)
+        return MeasurePeakMemoryChild(argc, argv);
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zapamo_bench: %s\n", error.what());
+        return 1;
+    }
+}
