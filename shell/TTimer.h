@@ -13,7 +13,6 @@ public:
     bool Enabled() const { return timer.isActive(); }
     // Enabling a running timer leaves its interval running, as re-enabling changes nothing.
     void SetEnabled(bool enabled);
-    int Interval() const { return timer.interval(); }
     // The tick handler, for callers that drive ticks themselves.
     const std::function<void()>& OnTimer() const { return onTimer; }
 
