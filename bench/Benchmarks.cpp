@@ -153,7 +153,7 @@ CardView cardView(BenchGame& game, const QString& set, const QString& face)
 {
     dealSixByFive(game, set);
     CardView view;
-    view.natural = ReadJpegHeader(ReadJpegFile(face), face).uprightSize();
+    view.natural = ReadJpegFileHeader(face).uprightSize();
     view.drawn = game.form().Cards[1][1].Image->DrawSizeFor(view.natural);
     view.scale = ScaleCovering(view.natural, view.drawn);
     return view;
@@ -284,7 +284,7 @@ void preview(BenchGame& game, const QString& set)
         const QString face = game.facePath(1);
         TImage* card = game.cardWithFace(face);
         TImage* before = game.cardWithFace(game.facePath(2));
-        const QSize natural = ReadJpegHeader(ReadJpegFile(face), face).uprightSize();
+        const QSize natural = ReadJpegFileHeader(face).uprightSize();
         runRounds(state, [&](auto&& measure) {
             form.PreviewClick(*before);
             if (!check(state, game.drawPreview(), "the preview of face02 was not painted"))

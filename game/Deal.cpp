@@ -51,10 +51,11 @@ void TForm1::Deal()
         for (int col = 1; col <= kMaxCols; ++col)
             clearSlot(Cards[col][row]);
     }
-    const QString pattern = SetDir + QLatin1String(kPicturePattern);
+    // One listing serves every pair: a set may hold thousands of faces.
+    const QStringList faces = ListFacePictures(SetDir + QLatin1String(kPicturePattern));
     for (int pair = 1; pair <= CardCount / 2; ++pair) {
         QString name;
-        FindPicture(pattern, Pairs[pair], name);
+        FindPicture(faces, Pairs[pair], name);
         const QString face = SetDir + name;
         BackFile = SetDir + QLatin1String(kBackPictureName);
         for (int copy = 1; copy <= 2; ++copy) {

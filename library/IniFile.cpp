@@ -1,11 +1,17 @@
 // A Windows INI file, read and edited line by line so that everything left untouched stays as it was.
 #include "library/IniFile.h"
 
+#include "library/RegularFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdint>
 #include <stdexcept>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,10 +72,39 @@ bool parseDigits(const QByteArray& digits, int base, std::uint64_t limit, std::u
     return true;
 }
 
+// A FIFO or a device in the file's place reads as no file: reading it could wait or go on for ever.
 QByteArray readIfPresent(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const RegularFile regular(path);
+    QFile file;
+    if (!regular.IsOpen() || !file.open(regular.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return {};
+    return file.readAll();
+}
+
+[[noreturn]] void failToWrite(const QString& path)
+{
+    throw std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString());
+}
+
+// The file a save replaces, through any links; false when there is none yet.
+bool existingTarget(const QString& path, struct stat& target)
+{
+    if (::stat(QFile::encodeName(path).constData(), &target) == 0)
+        return true;
+    if (errno != ENOENT)
+        failToWrite(path);
+    return false;
+}
+
+// The new file takes the old one's place as it was: its owner and group where the system lets us
+// give them (root may; others keep their own), then its mode, which a change of owner may clear.
+void keepOwnerAndMode(const QSaveFile& file, const struct stat& target)
+{
+    const int descriptor = file.handle();
+    if (::fchown(descriptor, target.st_uid, target.st_gid) != 0)
+        static_cast<void>(::fchown(descriptor, static_cast<uid_t>(-1), target.st_gid));
+    static_cast<void>(::fchmod(descriptor, target.st_mode & 07777));
 }
 
 } // namespace
@@ -158,13 +193,23 @@ QByteArray IniFile::Content() const
     return content;
 }
 
+// A linked file is written through its link, which stays; the new content goes into a temporary file
+// beside the target, renamed over it once whole. A FIFO or a device in the target's place is never
+// replaced.
 void IniFile::Save() const
 {
+    struct stat target {};
+    const bool replacing = existingTarget(path, target);
+    if (replacing && !S_ISREG(target.st_mode))
+        failToWrite(path);
     const QByteArray content = Content();
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
-    if (!written)
-        throw std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString());
+    if (!file.open(QIODevice::WriteOnly))
+        failToWrite(path);
+    if (replacing)
+        keepOwnerAndMode(file, target);
+    if (file.write(content) != content.size() || !file.commit())
+        failToWrite(path);
 }
 
 int IniFile::findSection(const QByteArray& section) const

@@ -1,29 +1,46 @@
 // The folder convention for picture sets: set folders beside the executable, faces and a back in each.
 #include "library/PictureSets.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QByteArrayView>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
-unsigned attributesOf(const QFileInfo& info)
+// Links are followed: a link to a picture is a picture, and a broken link has no file to read or write.
+unsigned attributesOf(int folder, const char* name)
 {
+    struct stat status {};
+    if (::fstatat(folder, name, &status, 0) != 0)
+        return faSysFile | faReadOnly;
     unsigned attributes = 0;
-    if (info.isDir())
+    if (S_ISDIR(status.st_mode))
         attributes |= faDirectory;
-    else if (info.isFile())
+    else if (S_ISREG(status.st_mode))
         attributes |= faArchive;
     else
-        attributes |= faSysFile; // sockets, devices and broken links: never a picture nor a set
-    if (info.fileName().startsWith(u'.'))
-        attributes |= faHidden;
+        attributes |= faSysFile; // FIFOs, sockets and devices: never a picture nor a set
     // The mode bit, not access(): root may write anywhere, yet a file its owner cannot write is read-only.
-    if (!(info.permissions() & QFileDevice::WriteOwner))
+    if (!(status.st_mode & S_IWUSR))
         attributes |= faReadOnly;
     return attributes;
+}
+
+// A name Qt cannot spell exactly (not valid UTF-8) could not be opened again by the name Qt gives it.
+bool spelledExactly(const QString& name, const char* raw)
+{
+    return QFile::encodeName(name) == QByteArrayView(raw);
+}
+
+bool isDotOrDotDot(const char* name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
 QRegularExpression wildcardExpression(const QString& wildcard)
@@ -32,17 +49,6 @@ QRegularExpression wildcardExpression(const QString& wildcard)
     const QString effective = wildcard == QLatin1String(kSetPattern) ? QStringLiteral("*") : wildcard;
     return QRegularExpression(QRegularExpression::wildcardToRegularExpression(effective),
                               QRegularExpression::CaseInsensitiveOption);
-}
-
-QStringList facePictureNames(const QString& pattern)
-{
-    QStringList names;
-    for (const DirectoryEntry& entry : ListDirectory(pattern)) {
-        if (PassesAttributeTest(entry.attributes, kPictureMask)
-            && entry.name.toLower() != QLatin1String(kBackPictureName))
-            names.append(entry.name);
-    }
-    return names;
 }
 
 } // namespace
@@ -54,11 +60,20 @@ std::vector<DirectoryEntry> ListDirectory(const QString& pattern)
     const QRegularExpression wildcard = wildcardExpression(pattern.mid(slash + 1));
 
     std::vector<DirectoryEntry> entries;
-    const QDir directory(folder);
-    const auto filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    for (const QFileInfo& info : directory.entryInfoList(filters, QDir::Unsorted)) {
-        if (wildcard.match(info.fileName()).hasMatch())
-            entries.push_back({info.fileName(), attributesOf(info)});
+    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(QFile::encodeName(folder).constData()), ::closedir);
+    if (!directory)
+        return entries;
+    const int descriptor = ::dirfd(directory.get());
+    while (const dirent* entry = ::readdir(directory.get())) {
+        if (isDotOrDotDot(entry->d_name))
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!spelledExactly(name, entry->d_name) || !wildcard.match(name).hasMatch())
+            continue;
+        unsigned attributes = attributesOf(descriptor, entry->d_name);
+        if (name.startsWith(u'.'))
+            attributes |= faHidden;
+        entries.push_back({name, attributes});
     }
     std::sort(entries.begin(), entries.end(),
               [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
@@ -71,16 +86,26 @@ bool PassesAttributeTest(unsigned attributes, unsigned mask)
     return (low & mask) == low;
 }
 
-int CountPictures(const QString& pattern)
+QStringList ListFacePictures(const QString& pattern)
 {
-    return static_cast<int>(facePictureNames(pattern).size());
+    QStringList names;
+    for (const DirectoryEntry& entry : ListDirectory(pattern)) {
+        if (PassesAttributeTest(entry.attributes, kPictureMask)
+            && entry.name.compare(QLatin1String(kBackPictureName), Qt::CaseInsensitive) != 0)
+            names.append(entry.name);
+    }
+    return names;
 }
 
-void FindPicture(const QString& pattern, int n, QString& name)
+int CountPictures(const QString& pattern)
 {
-    const QStringList names = facePictureNames(pattern);
-    if (n >= 1 && n <= names.size())
-        name = names.at(n - 1);
+    return static_cast<int>(ListFacePictures(pattern).size());
+}
+
+void FindPicture(const QStringList& faces, int n, QString& name)
+{
+    if (n >= 1 && n <= faces.size())
+        name = faces.at(n - 1);
 }
 
 QStringList ListSetFolders(const QString& pattern)

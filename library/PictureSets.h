@@ -37,7 +37,9 @@ std::vector<DirectoryEntry> ListDirectory(const QString& pattern);
 // Only the lowest eight bits count, and each of them must be named by the mask.
 bool PassesAttributeTest(unsigned attributes, unsigned mask);
 
+// The face pictures of a set folder, in the order they are counted from 1.
+QStringList ListFacePictures(const QString& pattern);
 int CountPictures(const QString& pattern);
-// Stores the n-th face picture's file name in name; leaves name alone when there are fewer than n.
-void FindPicture(const QString& pattern, int n, QString& name);
+// Stores the n-th of the listed faces in name; leaves name alone when there are fewer than n.
+void FindPicture(const QStringList& faces, int n, QString& name);
 QStringList ListSetFolders(const QString& pattern);

@@ -1,9 +1,9 @@
 // Decodes JPEG files through libjpeg into upright RGB pictures; any file it cannot read becomes an error.
 #include "shell/JpegDecoder.h"
 
+#include "library/RegularFile.h"
 #include "shell/ExifOrientation.h"
-
-#include <QFile>
+#include "shell/JpegFileSource.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -112,9 +112,15 @@ int orientationOf(const jpeg_decompress_struct& cinfo)
     return 1;
 }
 
+// Where libjpeg reads from: bytes in memory, or else an open file.
+struct JpegInput {
+    const QByteArray* data = nullptr;
+    int descriptor = -1;
+};
+
 // What one guarded libjpeg run asks for and what it found.
 struct DecodeJob {
-    const QByteArray& data;
+    JpegInput input;
     int scaleEighths; // 0 reads the header only
     JpegHeader header;
     QImage image;
@@ -131,8 +137,11 @@ bool decodeGuarded(jpeg_decompress_struct& cinfo, ErrorManager& errors, DecodeJo
     cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
     errors.progress.progress_monitor = limitScans;
     cinfo.progress = &errors.progress;
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(job.data.constData()),
-                 static_cast<unsigned long>(job.data.size()));
+    if (job.input.data)
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(job.input.data->constData()),
+                     static_cast<unsigned long>(job.input.data->size()));
+    else
+        UseFileSource(cinfo, job.input.descriptor);
     jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
     job.header.storedSize = QSize(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
@@ -183,6 +192,32 @@ void runJob(DecodeJob& job, QStringList& warnings, const QString& path)
         failWith(path, QString::fromLocal8Bit(errors.fatalMessage));
 }
 
+// The picture file, open for reading; a file that is not a picture file at all is refused here.
+void checkPictureFile(const RegularFile& file, const QString& path)
+{
+    if (!file.IsOpen())
+        failWith(path, file.Error());
+    if (file.Size() > kMaxPictureFileBytes)
+        failWith(path, QStringLiteral("the file is over %1 MiB").arg(kMaxPictureFileBytes / (1024 * 1024)));
+}
+
+JpegHeader readHeader(JpegInput input, const QString& path)
+{
+    DecodeJob job{input, 0, {}, {}, {}};
+    QStringList warnings;
+    runJob(job, warnings, path);
+    return job.header;
+}
+
+DecodedJpeg decode(JpegInput input, const QString& path, int scaleEighths)
+{
+    DecodeJob job{input, std::clamp(scaleEighths, 1, kFullScale), {}, {}, {}};
+    DecodedJpeg decoded;
+    runJob(job, decoded.warnings, path);
+    decoded.image = ApplyOrientation(job.image, job.header.orientation);
+    return decoded;
+}
+
 // libjpeg rounds a scaled side up.
 int scaledSide(int side, int scaleEighths)
 {
@@ -196,37 +231,28 @@ QSize JpegHeader::uprightSize() const
     return SwapsSides(orientation) ? storedSize.transposed() : storedSize;
 }
 
-QByteArray ReadJpegFile(const QString& path, qint64 maxBytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        failWith(path, file.errorString());
-    QByteArray data = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
-    if (file.error() != QFileDevice::NoError)
-        failWith(path, file.errorString());
-    return data;
-}
-
 JpegHeader ReadJpegHeader(const QByteArray& data, const QString& path)
 {
-    DecodeJob job{data, 0, {}, {}, {}};
-    QStringList warnings;
-    runJob(job, warnings, path);
-    return job.header;
+    return readHeader({&data, -1}, path);
+}
+
+JpegHeader ReadJpegFileHeader(const QString& path)
+{
+    const RegularFile file(path);
+    checkPictureFile(file, path);
+    return readHeader({nullptr, file.Descriptor()}, path);
 }
 
 DecodedJpeg DecodeJpegData(const QByteArray& data, const QString& path, int scaleEighths)
 {
-    DecodeJob job{data, std::clamp(scaleEighths, 1, kFullScale), {}, {}, {}};
-    DecodedJpeg decoded;
-    runJob(job, decoded.warnings, path);
-    decoded.image = ApplyOrientation(job.image, job.header.orientation);
-    return decoded;
+    return decode({&data, -1}, path, scaleEighths);
 }
 
 DecodedJpeg DecodeJpegFile(const QString& path, int scaleEighths)
 {
-    return DecodeJpegData(ReadJpegFile(path), path, scaleEighths);
+    const RegularFile file(path);
+    checkPictureFile(file, path);
+    return decode({nullptr, file.Descriptor()}, path, scaleEighths);
 }
 
 int ScaleCovering(QSize natural, QSize drawn)

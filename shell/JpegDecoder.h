@@ -16,6 +16,8 @@ constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
 // A progressive file may hold any number of scans, and each one is a pass over the whole picture;
 // real files hold a few dozen, a hostile one thousands.
 constexpr int kMaxScans = 500;
+// No sensible picture file comes near this; a larger one is refused before a byte of it is read.
+constexpr qint64 kMaxPictureFileBytes = 1024LL * 1024 * 1024;
 // libjpeg scales while decoding by eighths: 1 decodes an eighth of each side, 8 the full picture.
 constexpr int kFullScale = 8;
 
@@ -32,10 +34,11 @@ struct DecodedJpeg {
     QStringList warnings;
 };
 
-// All of these throw std::runtime_error with a message that names the file.
-// At most maxBytes from the start of the file; all of it when maxBytes is negative.
-QByteArray ReadJpegFile(const QString& path, qint64 maxBytes = -1);
+// All of these throw std::runtime_error with a message that names the file. Files are read as
+// libjpeg asks for them, a chunk at a time: a header only as far as the first scan, a picture as far
+// as its end, and only from a regular file.
 JpegHeader ReadJpegHeader(const QByteArray& data, const QString& path);
+JpegHeader ReadJpegFileHeader(const QString& path);
 DecodedJpeg DecodeJpegData(const QByteArray& data, const QString& path, int scaleEighths = kFullScale);
 DecodedJpeg DecodeJpegFile(const QString& path, int scaleEighths = kFullScale);
 

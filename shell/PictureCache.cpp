@@ -10,24 +10,10 @@ namespace {
 
 // One picture this large would push everything else out; it is handed over but not kept.
 constexpr qint64 kLargestKeptBytes = kPictureCacheBytes / 4;
-// A header, Exif block included, nearly always fits in the start of a file; a photo is megabytes.
-constexpr qint64 kHeaderProbeBytes = 256 * 1024;
 
 qint64 nanoseconds(const timespec& time)
 {
     return qint64{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
-}
-
-JpegHeader readHeader(const QString& path)
-{
-    const QByteArray start = ReadJpegFile(path, kHeaderProbeBytes);
-    try {
-        return ReadJpegHeader(start, path);
-    } catch (const std::runtime_error&) {
-        if (start.size() < kHeaderProbeBytes)
-            throw;
-    }
-    return ReadJpegHeader(ReadJpegFile(path), path);
 }
 
 } // namespace
@@ -51,7 +37,7 @@ JpegHeader PictureCache::Header(const Source& source)
 {
     Entry& entry = entryFor(source);
     if (!entry.hasHeader) {
-        entry.header = readHeader(source.path);
+        entry.header = ReadJpegFileHeader(source.path);
         entry.hasHeader = true;
     }
     return entry.header;

@@ -59,8 +59,7 @@ void TForm::SetFont(const QStringList& families, int pixelSize)
 
 void TForm::Show()
 {
-    if (!positioned)
-        centreOnDesktop();
+    placeOnDesktop();
     show();
     raise();
 }
@@ -123,13 +122,19 @@ void TForm::placeClientArea()
     client->setGeometry(0, menuHeight(), width(), std::max(0, ClientHeight()));
 }
 
-// A window first appears in the middle of the desktop; a coordinate that would be negative becomes 0.
-void TForm::centreOnDesktop()
+// A window first appears in the middle of the desktop, and later where it was left. Either way its
+// top-left corner is never above or left of the desktop's free area: a window larger than the screen,
+// or one a window manager pushed off it, still shows its top-left part, where a click reaches it.
+void TForm::placeOnDesktop()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = positioned ? QGuiApplication::screenAt(pos()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect desktop = screen->availableGeometry();
-    move(std::max(0, desktop.x() + (desktop.width() - width()) / 2),
-         std::max(0, desktop.y() + (desktop.height() - height()) / 2));
+    const QPoint corner = positioned ? pos()
+                                     : QPoint(desktop.x() + (desktop.width() - width()) / 2,
+                                              desktop.y() + (desktop.height() - height()) / 2);
+    move(std::max(corner.x(), desktop.x()), std::max(corner.y(), desktop.y()));
 }

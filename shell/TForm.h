@@ -25,7 +25,8 @@ public:
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
 
-    // Centred on the desktop the first time, then shown where it was left.
+    // Centred on the desktop the first time, then shown where it was left; never with its top-left
+    // corner off the desktop.
     void Show();
     void Hide() { hide(); }
     // Returns once the form has been closed.
@@ -48,7 +49,7 @@ protected:
 private:
     int menuHeight() const;
     void placeClientArea();
-    void centreOnDesktop();
+    void placeOnDesktop();
 
     QWidget* client;
     QMenuBar* menuBar = nullptr;

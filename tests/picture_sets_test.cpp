@@ -51,7 +51,7 @@ TEST_F(PictureSetsTest, facesAreTheWritableJpegFilesOtherThanTheBack)
     QString name = QStringLiteral("unchanged");
     const QStringList expectedOrder = {".hidden.jpg", "B.JPG", "a.jpg"};
     for (int n = 1; n <= 3; ++n) {
-        FindPicture(pictures(), n, name);
+        FindPicture(ListFacePictures(pictures()), n, name);
         EXPECT_EQ(name, expectedOrder.at(n - 1));
     }
 }
@@ -60,7 +60,7 @@ TEST_F(PictureSetsTest, lookupPastTheLastFaceLeavesTheNameAlone)
 {
     file("a.jpg");
     QString name = QStringLiteral("unchanged");
-    FindPicture(pictures(), 2, name);
+    FindPicture(ListFacePictures(pictures()), 2, name);
     EXPECT_EQ(name, "unchanged");
 }
 

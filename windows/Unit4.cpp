@@ -3,6 +3,9 @@
 
 #include "shell/TImage.h"
 
+#include <QHideEvent>
+#include <QTimer>
+
 namespace {
 const QColor kNavy(0, 0, 128);
 const QSize kDesignClientSize(611, 545);
@@ -32,9 +35,22 @@ void TForm4::imClick()
     Hide();
 }
 
-// A full-size photo is large; a hidden preview does not hold on to it, as the next opening loads anew.
+// A full-size photo is large, and so is the window's buffer at its size: a hidden preview holds neither,
+// as the next opening loads and draws anew. The window system hiding it (another virtual desktop)
+// keeps both.
 void TForm4::hideEvent(QHideEvent* event)
 {
     TForm::hideEvent(event);
+    if (event->spontaneous())
+        return;
     im->Picture.Clear();
+    // Not at once: a close by the window system hides the window from inside its own event handling.
+    QTimer::singleShot(0, this, [this] { releaseWindow(); });
+}
+
+// The native window goes with its buffer; showing the preview again makes a new one.
+void TForm4::releaseWindow()
+{
+    if (!isVisible())
+        destroy();
 }

@@ -15,4 +15,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+
+private:
+    void releaseWindow();
 };
