@@ -3,6 +3,9 @@
 #include "shell/Unit1.h"
 
 #include "support/GameFixture.h"
+#include "support/JpegWriter.h"
+
+#include <QFile>
 
 #include <map>
 #include <set>
@@ -86,6 +89,34 @@ TEST_F(DealTest, cardsShowTheBackAndTheirFaceIsAPictureOfTheSet)
     EXPECT_FALSE(faceUp(1, 1));
     EXPECT_TRUE(card.FileName.startsWith(folder.path() + "abeceda/face"));
     EXPECT_EQ(card.Image->Cursor(), TCursor::crHandPoint);
+}
+
+// Pair number n shows the n-th face of the set in its sorted listing: hidden faces count, read-only
+// ones and the back (in any case) do not.
+TEST_F(DealTest, eachPairShowsTheFaceItsNumberPicksFromTheListing)
+{
+    const QString set = folder.addSet("abeceda", 13);
+    WriteJpeg(set + "B.JPG", 16, 16);
+    WriteJpeg(set + ".skryta.jpg", 16, 16);
+    WriteJpeg(set + "_O.JPG", 16, 16);
+    WriteJpeg(set + "jen-cteni.jpg", 16, 16);
+    ASSERT_TRUE(QFile::setPermissions(set + "jen-cteni.jpg", QFile::ReadOwner));
+    QStringList listing = {".skryta.jpg", "B.JPG"};
+    for (int n = 1; n <= 13; ++n)
+        listing << QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0'));
+    start();
+    form->Velmitk1->trigger();
+
+    ASSERT_EQ(form->PictureCount, 15);
+    int cards = 0;
+    for (int row = 1; row <= 5; ++row)
+        for (int col = 1; col <= 6; ++col) {
+            const TCard& card = form->Cards[col][row];
+            ASSERT_NE(card.Id, kNone);
+            EXPECT_EQ(card.FileName, set + listing.at(form->Pairs[card.Id] - 1)) << col << "," << row;
+            ++cards;
+        }
+    EXPECT_EQ(cards, 30);
 }
 
 TEST_F(DealTest, spareCellOfTheFiveByFiveGridShowsNothingAndIgnoresClicks)

@@ -132,6 +132,29 @@ QByteArray withClaimedSize(QByteArray jpeg, int width, int height)
     return jpeg;
 }
 
+// A file is read a chunk at a time; markers far longer than a chunk before the picture's frame (colour
+// profiles, previews) are skipped over, and the Exif block behind them is still read.
+TEST(JpegDecoder, headerBehindLongMarkersIsFoundInTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("profiled.jpg");
+    WriteJpegImage(path, QImage(64, 32, QImage::Format_RGB32), ExifWithOrientation(6));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray jpeg = file.readAll();
+    QByteArray markers;
+    for (int i = 0; i < 5; ++i)
+        markers += QByteArray("\xFF\xE2\xEA\x62", 4) + QByteArray(60000, char(i)); // APP2, 60000 bytes each
+    ASSERT_TRUE(file.seek(0));
+    file.write(jpeg.left(2) + markers + jpeg.mid(2));
+    file.close();
+
+    const JpegHeader header = ReadJpegFileHeader(path);
+    EXPECT_EQ(header.storedSize, QSize(64, 32));
+    EXPECT_EQ(header.orientation, 6);
+    EXPECT_EQ(DecodeJpegFile(path, 4).image.size(), QSize(16, 32));
+}
+
 TEST(JpegDecoder, refusesBrokenFilesWithAMessageNamingTheFile)
 {
     QTemporaryDir dir;

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 class PictureSetsTest : public testing::Test {
@@ -88,6 +94,58 @@ TEST_F(PictureSetsTest, setsArePlainFoldersOnly)
 
     EXPECT_EQ(ListSetFolders(dir.path() + QStringLiteral("/*.*")),
               QStringList({"Zvířata", "abeceda", "no dots"}));
+}
+
+// The attributes come from the file's type (links followed), a leading dot and the owner's write bit.
+TEST_F(PictureSetsTest, attributesTellTypeDotAndOwnersWriteBit)
+{
+    file("a.jpg");
+    file(".skryty.jpg");
+    file("jen-cteni.jpg", QFile::ReadOwner);
+    folder("sada");
+    folder(".skryta");
+    folder("jen-cteni", QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fronta.jpg")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("nuly.jpg")));
+    ASSERT_TRUE(QFile::link(path("a.jpg"), path("odkaz.jpg")));
+    ASSERT_TRUE(QFile::link(path("nikde.jpg"), path("zlomeny.jpg")));
+
+    std::map<QString, unsigned> listed;
+    for (const DirectoryEntry& entry : ListDirectory(dir.path() + QStringLiteral("/*.*")))
+        listed[entry.name] = entry.attributes;
+    const std::map<QString, unsigned> expected = {
+        {"a.jpg", faArchive},
+        {".skryty.jpg", faArchive | faHidden},
+        {"jen-cteni.jpg", faArchive | faReadOnly},
+        {"sada", faDirectory},
+        {".skryta", faDirectory | faHidden},
+        {"jen-cteni", faDirectory | faReadOnly},
+        {"fronta.jpg", faSysFile},
+        {"nuly.jpg", faSysFile},
+        {"odkaz.jpg", faArchive},
+        {"zlomeny.jpg", faSysFile | faReadOnly}, // no file behind it to be written
+    };
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(ListFacePictures(pictures()), QStringList({".skryty.jpg", "a.jpg", "odkaz.jpg"}));
+}
+
+// A name that is not valid UTF-8, as old archives leave them, cannot be spelled exactly, so nothing
+// could open it again by the name the game would give it: it is left out.
+TEST_F(PictureSetsTest, namesThatAreNotUtf8AreLeftOut)
+{
+    folder("abeceda");
+    file("a.jpg");
+    const QByteArray base = QFile::encodeName(dir.path());
+    const QByteArray oldFolder = base + "/obr\xe1zky";       // "obrázky" in Windows-1250
+    const QByteArray oldFace = base + "/\xe8" "erven\xe1.jpg"; // "červená.jpg"
+    ASSERT_EQ(::mkdir(oldFolder.constData(), 0755), 0);
+    ASSERT_EQ(::close(::creat(oldFace.constData(), 0644)), 0);
+
+    EXPECT_EQ(ListSetFolders(dir.path() + QStringLiteral("/*.*")), QStringList({"abeceda"}));
+    EXPECT_EQ(ListFacePictures(pictures()), QStringList({"a.jpg"}));
+    // Qt cannot remove what it cannot name either.
+    ::rmdir(oldFolder.constData());
+    ::unlink(oldFace.constData());
 }
 
 TEST(AttributeTest, acceptsOnlyBitsTheMaskNames)

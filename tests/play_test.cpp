@@ -7,8 +7,13 @@
 
 #include "support/GameFixture.h"
 #include "support/JpegWriter.h"
+#include "support/ProcessMemory.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 
 #include <algorithm>
 #include <map>
@@ -84,6 +89,16 @@ protected:
         for (int step = 0; step < 6; ++step)
             tick(form->Ti3);
         return shown;
+    }
+
+    // A finished board's card whose picture is another file than the one given.
+    QPoint cardShowingOtherThan(const QString& file) const
+    {
+        for (int row = 1; row <= form->Rows; ++row)
+            for (int col = 1; col <= form->Cols; ++col)
+                if (form->Cards[col][row].FileName != file)
+                    return {col, row};
+        return {0, 0};
     }
 
     std::map<char, QPoint> cards;
@@ -204,6 +219,80 @@ TEST_F(PlayTest, newDealHidesThePreview)
     EXPECT_FALSE(form->Form4->Visible());
     click(1, 1);
     EXPECT_EQ(form->TurnState, 1) << "dealt cards turn again";
+}
+
+class PreviewPlacementTest : public PlayTest, public testing::WithParamInterface<QSize> {};
+
+// A picture larger than the screen opens centred where it fits, its top-left corner on the desktop. A
+// later preview keeps its corner, but never one a window manager pushed off the desktop, so that every
+// preview can be seen and clicked closed.
+TEST_P(PreviewPlacementTest, cornerIsNeverAboveOrLeftOfTheDesktop)
+{
+    const QSize picture = GetParam();
+    const QSize window = picture + QSize(20, 20);
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    findEveryPair();
+    blinkToTheEnd();
+    const QString large = form->Cards[3][2].FileName;
+    WriteJpeg(large, picture.width(), picture.height());
+    TForm4& preview = *form->Form4;
+
+    click(3, 2);
+    ASSERT_TRUE(preview.Visible());
+    EXPECT_EQ(QSize(preview.ClientWidth(), preview.ClientHeight()), window);
+    EXPECT_EQ(preview.pos(), QPoint(std::max(desktop.x(), desktop.x() + (desktop.width() - window.width()) / 2),
+                                    std::max(desktop.y(), desktop.y() + (desktop.height() - window.height()) / 2)));
+
+    // Where a window manager may put a window larger than the screen: centred, its corner far off.
+    const QPoint pushed = desktop.center() - QPoint(window.width() / 2, window.height() / 2);
+    preview.move(pushed);
+    // A picture one pixel wide is clicked where it is.
+    QTest::mouseClick(preview.im, Qt::LeftButton, {}, preview.im->rect().center());
+    EXPECT_FALSE(preview.Visible());
+    const QPoint other = cardShowingOtherThan(large);
+    click(other.x(), other.y());
+    ASSERT_TRUE(preview.Visible());
+    EXPECT_EQ(preview.ClientWidth(), 36);
+    EXPECT_EQ(preview.pos(), QPoint(std::max(desktop.x(), pushed.x()), std::max(desktop.y(), pushed.y())));
+}
+
+INSTANTIATE_TEST_SUITE_P(OversizePictures, PreviewPlacementTest,
+                         testing::Values(QSize(1, 30000), QSize(30000, 1), QSize(1200, 900)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+// A closed preview gives back the memory of its picture and of its window's buffer at that size.
+TEST_F(PlayTest, closingAGiantPreviewGivesItsMemoryBack)
+{
+    // Its picture and its window at natural size, four bytes a pixel, hold at least this much.
+    constexpr long kGiantPreviewKb = 30'000'000L * 4 / 1024;
+    constexpr long kLeftOverKb = 32 * 1024;
+    findEveryPair();
+    blinkToTheEnd();
+    const QString giant = form->Cards[3][2].FileName;
+    WriteJpeg(giant, 6000, 5000);
+    TForm4& preview = *form->Form4;
+    QCoreApplication::processEvents();
+    ReturnFreedMemory();
+    const long before = ResidentKb();
+
+    click(3, 2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    preview.repaint();
+    const long open = ResidentKb();
+    click(*preview.im);
+    EXPECT_FALSE(preview.Visible());
+    QCoreApplication::processEvents();
+    ReturnFreedMemory();
+    const long closed = ResidentKb();
+
+    ASSERT_GT(open - before, kGiantPreviewKb) << "the preview was never resident at its size";
+    EXPECT_LT(closed - before, kLeftOverKb) << "open " << open - before << " kB more, closed " << closed - before;
+    const QPoint other = cardShowingOtherThan(giant);
+    click(other.x(), other.y());
+    EXPECT_TRUE(preview.Visible());
+    EXPECT_EQ(preview.ClientWidth(), 36) << "the next preview opens as ever";
 }
 
 // A resize only moves cards: the turn under way, and a pair waiting to be judged, stay as they were.

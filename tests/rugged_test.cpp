@@ -4,12 +4,15 @@
 #include "shell/TImage.h"
 #include "shell/Unit1.h"
 
+#include "support/FifoUnblocker.h"
 #include "support/GameFixture.h"
 #include "support/JpegWriter.h"
+#include "support/ProcessMemory.h"
 #include "support/WriteProtection.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -18,6 +21,10 @@
 namespace {
 
 const QString kTestData = QStringLiteral(ZAPAMO_TESTDATA_DIR "/");
+// What reading one small file may add to the process at most; reading a device or a padded file
+// whole would add hundreds of megabytes.
+constexpr long kBoundedGrowthKb = 64 * 1024;
+constexpr qint64 kGiB = 1024LL * 1024 * 1024;
 
 QByteArray fileContent(const QString& path)
 {
@@ -66,28 +73,74 @@ QByteArray thousandsOfScans()
     return jpeg.left(end) + scan.repeated(5000) + QByteArray("\xFF\xD9", 2);
 }
 
+void makeFifo(const QString& path)
+{
+    if (::mkfifo(QFile::encodeName(path).constData(), 0644) != 0)
+        throw std::runtime_error("cannot make the FIFO " + path.toStdString());
+}
+
+template <const char* target>
+void linkTo(const QString& path)
+{
+    if (!QFile::link(QLatin1String(target), path))
+        throw std::runtime_error("cannot link " + path.toStdString());
+}
+
+constexpr char kDevZero[] = "/dev/zero";
+constexpr char kDevUrandom[] = "/dev/urandom";
+
+// A small picture followed by a sparse hole: the file is that long, yet takes no room on the disk.
+template <qint64 length>
+void paddedPicture(const QString& path)
+{
+    WriteJpeg(path, 16, 16, Qt::red);
+    if (!QFile::resize(path, length))
+        throw std::runtime_error("cannot pad " + path.toStdString());
+}
+
+// What a face file is replaced with, in place of a regular file (a FIFO, a link), or else its content.
 struct BadPicture {
     const char* name;
     QByteArray (*content)();
     const char* reason;
+    void (*place)(const QString& path) = nullptr;
 };
 
 class BadFaceTest : public GameFixture, public testing::WithParamInterface<BadPicture> {};
 
-TEST_P(BadFaceTest, turningItSaysWhyAndPlayGoesOn)
+// The faces are swapped after the deal, as anyone may do with files beside the game; the listing
+// would leave out a FIFO or a device, but turning a card opens whatever has taken its face's name.
+TEST_P(BadFaceTest, turningItSaysWhyWithBoundedMemoryAndPlayGoesOn)
 {
     const BadPicture& bad = GetParam();
     const QString set = folder.addSet("abeceda", 6);
+    QStringList faces;
     for (int n = 1; n <= 6; ++n)
-        writeFile(set + QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0')), bad.content());
+        faces << set + QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0'));
     start();
-    click(1, 1);
+    for (const QString& face : faces) {
+        QFile::remove(face);
+        if (bad.place)
+            bad.place(face);
+        else
+            writeFile(face, bad.content());
+    }
+    {
+        const FifoUnblocker unblocker(faces);
+        ResetPeakResident();
+        const long before = ResidentKb();
+        click(1, 1);
+        EXPECT_FALSE(unblocker.LetThrough()) << "turning the card waited for a writer of the FIFO";
+        EXPECT_LT(PeakResidentKb() - before, kBoundedGrowthKb);
+    }
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(form->Cards[1][1].FileName)) << dialogs.messages[0].toStdString();
     EXPECT_TRUE(dialogs.messages[0].contains(QLatin1String(bad.reason))) << dialogs.messages[0].toStdString();
 
-    for (int n = 1; n <= 6; ++n)
-        WriteJpeg(set + QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0')), 32, 32, ProgramFolder::faceColour(n));
+    for (int n = 1; n <= 6; ++n) {
+        QFile::remove(faces[n - 1]);
+        WriteJpeg(faces[n - 1], 32, 32, ProgramFolder::faceColour(n));
+    }
     form->Nov1->trigger();
     click(2, 2);
     EXPECT_TRUE(faceUp(2, 2));
@@ -103,7 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "Unsupported JPEG data precision 12"},
                     BadPicture{"lossless", lossless, "Unsupported JPEG process"},
                     BadPicture{"gigantic", gigantic, "too large"},
-                    BadPicture{"thousandsOfScans", thousandsOfScans, "more than 500 scans"}),
+                    BadPicture{"thousandsOfScans", thousandsOfScans, "more than 500 scans"},
+                    BadPicture{"fifo", nullptr, "not a regular file", makeFifo},
+                    BadPicture{"linkToDevZero", nullptr, "not a regular file", linkTo<kDevZero>},
+                    BadPicture{"linkToDevUrandom", nullptr, "not a regular file", linkTo<kDevUrandom>},
+                    BadPicture{"paddedTo20GiB", nullptr, "the file is over 1024 MiB", paddedPicture<20 * kGiB>}),
     [](const testing::TestParamInfo<BadPicture>& info) { return std::string(info.param.name); });
 
 class RuggedGameTest : public GameFixture {};
@@ -121,19 +178,54 @@ TEST_F(RuggedGameTest, damagedPictureThatDecodesIsShown)
     EXPECT_EQ(form->Cards[1][1].Image->Picture.Width(), 100);
 }
 
+// A picture followed by padding is read only as far as the picture goes.
+TEST_F(RuggedGameTest, paddedPictureIsShownWithoutReadingThePadding)
+{
+    const QString set = folder.addSet("abeceda", 6);
+    start();
+    for (int n = 1; n <= 6; ++n)
+        paddedPicture<kGiB - 1>(set + QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0')));
+    ResetPeakResident();
+    const long before = ResidentKb();
+    click(1, 1);
+    EXPECT_LT(PeakResidentKb() - before, kBoundedGrowthKb);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
+    EXPECT_TRUE(faceUp(1, 1));
+    EXPECT_EQ(form->Cards[1][1].Image->Picture.Width(), 16);
+}
+
+// The back is read by the deal, at start-up too; a FIFO there must not keep the window from appearing.
 TEST_F(RuggedGameTest, missingOrBrokenBackStopsTheDealWithAMessage)
 {
-    for (const QByteArray& back : {QByteArray("<missing>"), QByteArray("not a picture")}) {
+    const struct {
+        const char* name;
+        void (*place)(const QString& path);
+        const char* reason;
+    } cases[] = {
+        {"missing", [](const QString&) {}, "No such file or directory"},
+        {"notAPicture", [](const QString& path) { writeFile(path, "not a picture"); }, "Not a JPEG file"},
+        {"fifo", makeFifo, "not a regular file"},
+        {"linkToDevZero", linkTo<kDevZero>, "not a regular file"},
+    };
+    for (const auto& c : cases) {
         QFile::remove(folder.settingsPath());
-        const QString set = folder.addSet("abeceda", 6);
+        const QString back = folder.path() + "abeceda/_o.jpg";
+        QFile::remove(back);
+        folder.addSet("abeceda", 6);
         folder.addSet("cisla", 6);
-        if (back == "<missing>")
-            QFile::remove(set + "_o.jpg");
-        else
-            writeFile(set + "_o.jpg", back);
-        start();
-        ASSERT_EQ(dialogs.messages.size(), 1) << back.toStdString();
-        EXPECT_TRUE(dialogs.messages[0].contains(set + "_o.jpg")) << dialogs.messages[0].toStdString();
+        QFile::remove(back);
+        c.place(back);
+        {
+            const FifoUnblocker unblocker({back});
+            ResetPeakResident();
+            const long before = ResidentKb();
+            start();
+            EXPECT_FALSE(unblocker.LetThrough()) << c.name << ": the deal waited for a writer of the FIFO";
+            EXPECT_LT(PeakResidentKb() - before, kBoundedGrowthKb) << c.name;
+        }
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
+        EXPECT_TRUE(dialogs.messages[0].contains(back)) << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(dialogs.messages[0].contains(QLatin1String(c.reason))) << dialogs.messages[0].toStdString();
 
         form->cb->setCurrentIndex(1);
         emit form->cb->activated(1);
@@ -143,6 +235,7 @@ TEST_F(RuggedGameTest, missingOrBrokenBackStopsTheDealWithAMessage)
         EXPECT_TRUE(faceUp(1, 1));
         dialogs.messages.clear();
     }
+    QFile::remove(folder.path() + "abeceda/_o.jpg");
 }
 
 TEST_F(RuggedGameTest, setThatDisappearsDuringTheGame)
@@ -219,6 +312,85 @@ TEST_F(RuggedGameTest, oddSettingsFilesReadAndKeepTheirContent)
         EXPECT_GE(saved.size(), c.content.size()) << c.name;
         EXPECT_TRUE(dialogs.messages.isEmpty()) << c.name;
     }
+}
+
+// A settings file that is no file at all reads as none, and a save never replaces it: the window
+// stays open with the message, as when the folder cannot be written.
+TEST_F(RuggedGameTest, settingsFileThatIsNotARegularFileIsReadAsNoneAndLeftAlone)
+{
+    const struct {
+        const char* name;
+        void (*place)(const QString& path);
+        bool (*unchanged)(const QFileInfo& info);
+    } cases[] = {
+        {"fifo", makeFifo, [](const QFileInfo& info) { return info.exists() && !info.isFile() && !info.isSymLink(); }},
+        {"linkToDevZero", linkTo<kDevZero>, [](const QFileInfo& info) { return info.symLinkTarget() == kDevZero; }},
+        {"linkToDevUrandom", linkTo<kDevUrandom>,
+         [](const QFileInfo& info) { return info.symLinkTarget() == kDevUrandom; }},
+    };
+    folder.addSet("abeceda", 6);
+    folder.addSet("cisla", 6);
+    const QString settings = folder.settingsPath();
+    for (const auto& c : cases) {
+        QFile::remove(settings);
+        c.place(settings);
+        {
+            const FifoUnblocker unblocker({settings});
+            ResetPeakResident();
+            const long before = ResidentKb();
+            start();
+            EXPECT_FALSE(unblocker.LetThrough()) << c.name << ": start-up waited for a writer of the FIFO";
+            EXPECT_LT(PeakResidentKb() - before, kBoundedGrowthKb) << c.name;
+            EXPECT_EQ(form->cb->ItemIndex(), -1) << c.name;
+            form->KOnec1->trigger();
+            EXPECT_FALSE(unblocker.LetThrough()) << c.name << ": saving waited for a reader of the FIFO";
+        }
+        EXPECT_EQ(dialogs.messages, QStringList({"Unable to write to " + settings})) << c.name;
+        EXPECT_TRUE(form->isVisible()) << c.name;
+        EXPECT_TRUE(c.unchanged(QFileInfo(settings))) << c.name;
+        click(1, 1);
+        EXPECT_TRUE(faceUp(1, 1)) << c.name;
+        dialogs.messages.clear();
+    }
+    QFile::remove(settings);
+}
+
+// A settings file linked from elsewhere is written through the link, which stays; the file it points
+// to keeps its mode, and its owner and group where the system lets us (root may give them away).
+TEST_F(RuggedGameTest, linkedSettingsFileIsWrittenThroughKeepingOwnerAndMode)
+{
+    folder.addSet("abeceda", 6);
+    folder.addSet("cisla", 6);
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("nastaveni.ini");
+    writeFile(target, "[Form1]\nCB=1\n; mine\n");
+    const QByteArray encoded = QFile::encodeName(target);
+    ASSERT_EQ(::chmod(encoded.constData(), 0640), 0);
+    constexpr uid_t kNobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(encoded.constData(), kNobody, kNobody), 0);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(encoded.constData(), &before), 0);
+    ASSERT_TRUE(QFile::link(target, folder.settingsPath()));
+
+    start();
+    EXPECT_EQ(form->cb->ItemIndex(), 1);
+    form->cb->setCurrentIndex(0);
+    emit form->cb->activated(0);
+    form->KOnec1->trigger();
+
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
+    EXPECT_EQ(QFileInfo(folder.settingsPath()).symLinkTarget(), target);
+    EXPECT_EQ(fileContent(target), "[Form1]\nCB=0\n; mine\n");
+    struct stat after {};
+    ASSERT_EQ(::stat(encoded.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_uid, root ? kNobody : before.st_uid);
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"nastaveni.ini"}))
+        << "no temporary file is left behind";
 }
 
 // A write that fails after the new content is already in a temporary file leaves the old file whole.
