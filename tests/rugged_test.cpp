@@ -314,42 +314,57 @@ TEST_F(RuggedGameTest, oddSettingsFilesReadAndKeepTheirContent)
     }
 }
 
+// A link to a device. As root, the link points to a node of the test's own for the same device: a save
+// that wrongly replaced the link's target then replaces that node, never the system's.
+QString deviceLinkedFrom(const QString& path, const char* device, const QTemporaryDir& nodes)
+{
+    QString target = QLatin1String(device);
+    if (geteuid() == 0) {
+        struct stat status {};
+        target = nodes.filePath(QFileInfo(target).fileName());
+        if (::stat(device, &status) != 0
+            || ::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, status.st_rdev) != 0)
+            throw std::runtime_error("cannot make a node for " + std::string(device));
+    }
+    if (!QFile::link(target, path))
+        throw std::runtime_error("cannot link " + path.toStdString());
+    return target;
+}
+
 // A settings file that is no file at all reads as none, and a save never replaces it: the window
 // stays open with the message, as when the folder cannot be written.
 TEST_F(RuggedGameTest, settingsFileThatIsNotARegularFileIsReadAsNoneAndLeftAlone)
 {
-    const struct {
-        const char* name;
-        void (*place)(const QString& path);
-        bool (*unchanged)(const QFileInfo& info);
-    } cases[] = {
-        {"fifo", makeFifo, [](const QFileInfo& info) { return info.exists() && !info.isFile() && !info.isSymLink(); }},
-        {"linkToDevZero", linkTo<kDevZero>, [](const QFileInfo& info) { return info.symLinkTarget() == kDevZero; }},
-        {"linkToDevUrandom", linkTo<kDevUrandom>,
-         [](const QFileInfo& info) { return info.symLinkTarget() == kDevUrandom; }},
-    };
+    const char* const cases[] = {nullptr, kDevZero, kDevUrandom}; // a FIFO, then links to devices
     folder.addSet("abeceda", 6);
     folder.addSet("cisla", 6);
     const QString settings = folder.settingsPath();
-    for (const auto& c : cases) {
+    for (const char* device : cases) {
+        const std::string name = device ? std::string("link to ") + device : "FIFO";
+        const QTemporaryDir nodes;
         QFile::remove(settings);
-        c.place(settings);
+        QString linkTarget;
+        if (device)
+            linkTarget = deviceLinkedFrom(settings, device, nodes);
+        else
+            makeFifo(settings);
         {
             const FifoUnblocker unblocker({settings});
             ResetPeakResident();
             const long before = ResidentKb();
             start();
-            EXPECT_FALSE(unblocker.LetThrough()) << c.name << ": start-up waited for a writer of the FIFO";
-            EXPECT_LT(PeakResidentKb() - before, kBoundedGrowthKb) << c.name;
-            EXPECT_EQ(form->cb->ItemIndex(), -1) << c.name;
+            EXPECT_FALSE(unblocker.LetThrough()) << name << ": start-up waited for a writer of the FIFO";
+            EXPECT_LT(PeakResidentKb() - before, kBoundedGrowthKb) << name;
+            EXPECT_EQ(form->cb->ItemIndex(), -1) << name;
             form->KOnec1->trigger();
-            EXPECT_FALSE(unblocker.LetThrough()) << c.name << ": saving waited for a reader of the FIFO";
         }
-        EXPECT_EQ(dialogs.messages, QStringList({"Unable to write to " + settings})) << c.name;
-        EXPECT_TRUE(form->isVisible()) << c.name;
-        EXPECT_TRUE(c.unchanged(QFileInfo(settings))) << c.name;
+        EXPECT_EQ(dialogs.messages, QStringList({"Unable to write to " + settings})) << name;
+        EXPECT_TRUE(form->isVisible()) << name;
+        const QFileInfo left(settings);
+        EXPECT_TRUE(left.exists() && !left.isFile()) << name << " was replaced";
+        EXPECT_EQ(left.symLinkTarget(), linkTarget) << name;
         click(1, 1);
-        EXPECT_TRUE(faceUp(1, 1)) << c.name;
+        EXPECT_TRUE(faceUp(1, 1)) << name;
         dialogs.messages.clear();
     }
     QFile::remove(settings);

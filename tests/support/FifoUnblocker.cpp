@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -16,7 +17,11 @@ bool releaseWaitingReaders(const QStringList& fifos)
 {
     bool released = false;
     for (const QString& fifo : fifos) {
-        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        const QByteArray path = QFile::encodeName(fifo);
+        struct stat status {};
+        if (::lstat(path.constData(), &status) != 0 || !S_ISFIFO(status.st_mode))
+            continue;
+        const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (writer >= 0) {
             ::close(writer);
             released = true;

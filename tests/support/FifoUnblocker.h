@@ -1,5 +1,6 @@
 // Keeps a test that would wait for ever on a FIFO from hanging: once the time is up, any reader still
-// waiting to open one of the FIFOs is let through (a writer opens and closes it at once).
+// waiting to open one of the FIFOs is let through (a writer opens and closes it at once). Paths that
+// are no FIFO are passed over.
 #pragma once
 
 #include <QStringList>
