@@ -1,12 +1,47 @@
-// Feeds arbitrary bytes to the JPEG decoder along both roads a picture takes: a card and the preview.
+// Feeds arbitrary bytes to the JPEG decoder along both roads a picture takes, a card and the preview,
+// and checks that reading the same bytes from a file, a chunk at a time, gives the same picture.
 #include "shell/JpegDecoder.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 const QSize kCardSize(210, 160);
+
+// The bytes as a file in memory, named by a path any open() understands; -1 when none can be made.
+int memoryFile(const std::uint8_t* data, std::size_t size)
+{
+    const int descriptor = memfd_create("fuzz.jpg", MFD_CLOEXEC);
+    if (descriptor >= 0 && write(descriptor, data, size) != static_cast<ssize_t>(size)) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
 }
+
+std::optional<QImage> decoded(const QByteArray& bytes, const QString& path, int scale)
+{
+    try {
+        const DecodedJpeg picture = DecodeJpegData(bytes, path, scale);
+        return picture.image;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QImage> decodedFromFile(const QString& path, int scale)
+{
+    try {
+        return DecodeJpegFile(path, scale).image;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -18,15 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::runtime_error&) {
         return 0;
     }
+    const int file = memoryFile(data, size);
+    const QString filePath = QStringLiteral("/proc/self/fd/%1").arg(file);
     for (const int scale : {ScaleCovering(header.uprightSize(), kCardSize), kFullScale}) {
-        try {
-            const DecodedJpeg decoded = DecodeJpegData(bytes, path, scale);
-            // A decoded picture is never larger than the header said, and is upright.
-            if (decoded.image.width() > header.uprightSize().width() + 1
-                || decoded.image.height() > header.uprightSize().height() + 1)
-                std::abort();
-        } catch (const std::runtime_error&) {
-        }
+        const std::optional<QImage> picture = decoded(bytes, path, scale);
+        // A decoded picture is never larger than the header said, and is upright.
+        if (picture && (picture->width() > header.uprightSize().width() + 1
+                        || picture->height() > header.uprightSize().height() + 1))
+            std::abort();
+        if (file >= 0 && decodedFromFile(filePath, scale) != picture)
+            std::abort();
     }
+    if (file >= 0)
+        close(file);
     return 0;
 }
