@@ -12,6 +12,7 @@
 #include "PhotoSets.h"
 #include "RawDecode.h"
 
+#include "library/PictureSets.h"
 #include "shell/JpegDecoder.h"
 #include "shell/PictureCache.h"
 #include "shell/TImage.h"
@@ -19,6 +20,7 @@
 #include "windows/Unit4.h"
 
 #include <QAction>
+#include <QFile>
 #include <QImageReader>
 
 #include <benchmark/benchmark.h>
@@ -26,7 +28,9 @@
 #include <chrono>
 #include <functional>
 
+#include <dirent.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -384,6 +388,60 @@ void smoothScale(BenchGame& game, const QString& folder, const QString& set)
     });
 }
 
+// Every entry of a folder read and stat()ed by its path, as a plain `ls -l` does, nothing kept; how many
+// entries there were, or -1 when the folder cannot be read.
+int listWithStat(const QString& folder)
+{
+    const QByteArray encoded = QFile::encodeName(folder);
+    DIR* directory = ::opendir(encoded.constData());
+    if (!directory)
+        return -1;
+    std::string path = encoded.toStdString();
+    const std::size_t prefix = path.size();
+    int entries = 0;
+    while (const dirent* entry = ::readdir(directory)) {
+        path.resize(prefix);
+        path += entry->d_name;
+        struct stat status {};
+        if (::stat(path.c_str(), &status) == 0)
+            ++entries;
+    }
+    ::closedir(directory);
+    return entries;
+}
+
+// Floor of the big folder: one plain listing of it with stat.
+void floorPlainListing(const QString& programFolder, const QString& set)
+{
+    const std::string name = nameOf("floor_plain_listing", set);
+    add(name, [programFolder, set, name](benchmark::State& state) {
+        const QString folder = programFolder + set + u'/';
+        int entries = 0;
+        runRounds(state, [&](auto&& measure) {
+            measure([&] { entries = listWithStat(folder); });
+            return check(state, entries > kBigFolderFaces, "the big folder did not list");
+        });
+        FloorNotes()[name] = "readdir and stat of the " + std::to_string(entries) + " entries of " + set.toStdString();
+    });
+}
+
+// The start-up listing: the set list of the program folder and the count of the chosen set's faces,
+// as start-up lists them before its first deal.
+void startupListing(const QString& programFolder, const QString& set)
+{
+    add(nameOf("listing_startup", set), [programFolder, set](benchmark::State& state) {
+        QStringList sets;
+        int faces = 0;
+        runRounds(state, [&](auto&& measure) {
+            measure([&] {
+                sets = ListSetFolders(programFolder + QLatin1String(kSetPattern));
+                faces = CountPictures(programFolder + set + u'/' + QLatin1String(kPicturePattern));
+            });
+            return check(state, sets.contains(set) && faces == kBigFolderFaces, "the big folder was not listed whole");
+        });
+    });
+}
+
 } // namespace
 
 std::map<std::string, std::string>& FloorNotes()
@@ -418,4 +476,7 @@ void RegisterBenchmarks(BenchGame& game, const QString& programFolder, int repet
         turn(game, BenchSets()[i].name);
         preview(game, BenchSets()[i].name);
     }
+    floorPlainListing(programFolder, kBigFolderSet);
+    startupListing(programFolder, kBigFolderSet);
+    deal(game, kBigFolderSet, 6, 5);
 }

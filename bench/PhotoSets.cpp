@@ -28,6 +28,7 @@ constexpr J_COLOR_SPACE kRgb32ColorSpace = JCS_EXT_BGRX;
 #endif
 
 constexpr int kQuality = 90;
+const QSize kSmallFace(64, 48);
 constexpr double kTwoPi = 6.283185307179586;
 
 class Random {
@@ -248,4 +249,24 @@ void MakePhotoSets(const QString& programFolder)
         worker.join();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void MakeBigFolder(const QString& programFolder)
+{
+    const QString folder = programFolder + kBigFolderSet + u'/';
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error("cannot create " + folder.toStdString());
+    QImage canvas(kSmallFace, QImage::Format_RGB32);
+    writePhoto(folder + QStringLiteral("_o.jpg"), canvas, 1);
+    const QString first = folder + QStringLiteral("face00001.jpg");
+    writePhoto(first, canvas, 2);
+    QFile written(first);
+    if (!written.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + first.toStdString());
+    const QByteArray face = written.readAll();
+    for (int n = 2; n <= kBigFolderFaces; ++n) {
+        QFile copy(folder + QStringLiteral("face%1.jpg").arg(n, 5, 10, QLatin1Char('0')));
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(face) != face.size())
+            throw std::runtime_error("cannot write " + copy.fileName().toStdString());
+    }
 }

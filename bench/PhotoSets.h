@@ -18,6 +18,12 @@ const std::vector<PhotoSet>& BenchSets();
 // "face01.jpg" for n = 1.
 QString FaceName(int n);
 
+// "mnoho": a set of small faces, far more than anyone needs, to time listing and dealing from a big folder.
+inline const QString kBigFolderSet = QStringLiteral("mnoho");
+constexpr int kBigFolderFaces = 20000;
+
 // Writes every set into the program folder: a back "_o.jpg" and kFacesPerSet faces each,
 // photo-like and each different, baseline JPEG at quality 90 with 4:2:0 chroma, as cameras write them.
 void MakePhotoSets(const QString& programFolder);
+// Writes the big folder: a back and kBigFolderFaces copies of one small face.
+void MakeBigFolder(const QString& programFolder);

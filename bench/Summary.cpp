@@ -149,6 +149,21 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
         }
     }
 
+    std::printf("\nThe big folder, %s (median ms, +-cv) and the ratio to one plain listing of it with stat\n",
+                kBigFolderSet.toUtf8().constData());
+    const std::string plain = in("floor_plain_listing", kBigFolderSet);
+    const std::pair<const char*, std::string> bigFigures[] = {
+        {"floor: plain listing", plain},
+        {"start-up listing", in("listing_startup", kBigFolderSet)},
+        {"deal 6x5", in("deal_6x5", kBigFolderSet)},
+    };
+    for (const auto& [label, name] : bigFigures) {
+        const auto value = find(medians, name);
+        const auto floor = find(medians, plain);
+        if (value && floor)
+            std::printf("  %-26s %9.2f +-%3.0f%%  = %5.2f x\n", label, *value, variationOf(name), *value / *floor);
+    }
+
     std::printf("\nPeak resident memory (VmHWM of a fresh process, MiB), 6x5 game of %s played to the end\n",
                 BenchSets().front().name.toUtf8().constData());
     if (game.measured) {
@@ -173,5 +188,7 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
     printTarget("preview", ratio(in("preview", large), in("floor_libjpeg_full", large)), "1.3", "%.2f");
     // The finished board, with fifteen faces to draw anew, is the most a resize ever has to do.
     printTarget("relayout", ratio(in("relayout_finished", large), in("floor_libjpeg_1_8", large)), "0.2", "%.2f");
+    printTarget("big_folder_deal", ratio(in("deal_6x5", kBigFolderSet), plain), "2", "%.2f");
+    printTarget("big_folder_listing", ratio(in("listing_startup", kBigFolderSet), plain), "1.5", "%.2f");
     printTarget("rss_mb", game.measured ? std::optional<double>(game.gameMiB) : std::nullopt, "100", "%.1f");
 }

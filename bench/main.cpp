@@ -73,7 +73,7 @@ void describeSets(const QString& folder, double seconds)
                     set.size.height(), static_cast<long long>(files.size()),
                     files.isEmpty() ? 0.0 : double(bytes) / files.size() / 1e6);
     }
-    std::printf("\n");
+    std::printf(" %s %d small faces and a back\n", kBigFolderSet.toUtf8().constData(), kBigFolderFaces);
     std::fflush(stdout);
 }
 
@@ -129,6 +129,7 @@ int run(int argc, char* argv[])
     QElapsedTimer making;
     making.start();
     MakePhotoSets(folder);
+    MakeBigFolder(folder);
     describeSets(folder, making.elapsed() / 1000.0);
 
     MedianKeeper reporter(colour);
