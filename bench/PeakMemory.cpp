@@ -7,6 +7,7 @@
 
 #include "shell/TImage.h"
 #include "shell/Unit1.h"
+#include "support/ProcessMemory.h"
 #include "windows/Unit4.h"
 
 #include <QAction>
@@ -23,25 +24,12 @@ namespace {
 
 constexpr char kWithPreviewFlag[] = "--with-preview";
 
-// VmHWM: the most resident memory the process has had, in kB.
-long peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    }
-    return -1;
-}
-
 void playGame(const QString& folder, bool openPreview)
 {
     // A first start-up: no set remembered from the benchmarks that ran before.
     QFile::remove(folder + QStringLiteral("zapamo.ini"));
     BenchGame game(folder, kBoardClientSize);
-    std::printf("startup_kb %ld\n", peakResidentKb());
+    std::printf("startup_kb %ld\n", PeakResidentKb());
     game.chooseSet(BenchSets().front().name);
     game.drawBoard();
     game.levelAction(6, 5)->trigger();
@@ -51,13 +39,15 @@ void playGame(const QString& folder, bool openPreview)
     game.settle();
     if (openPreview) {
         TForm1& form = game.form();
+        std::printf("before_preview_kb %ld\n", ResidentKb());
         form.PreviewClick(*game.cardWithFace(game.facePath(1)));
         if (!game.drawPreview())
             throw std::runtime_error("the preview was not painted");
         form.Form4->Hide();
         game.settle();
+        std::printf("closed_preview_kb %ld\n", ResidentKb());
     }
-    std::printf("peak_kb %ld\n", peakResidentKb());
+    std::printf("peak_kb %ld\n", PeakResidentKb());
 }
 
 } // namespace
@@ -95,6 +85,10 @@ PeakMemory MeasurePeakMemory(const QString& programFolder, bool openPreview)
         const double mib = fields[1].toDouble() / 1024.0;
         if (fields[0] == "startup_kb")
             peak.startupMiB = mib;
+        else if (fields[0] == "before_preview_kb")
+            peak.beforePreviewMiB = mib;
+        else if (fields[0] == "closed_preview_kb")
+            peak.closedPreviewMiB = mib;
         else if (fields[0] == "peak_kb") {
             peak.gameMiB = mib;
             peak.measured = true;

@@ -10,11 +10,14 @@ struct PeakMemory {
     bool measured = false;
     double startupMiB = 0; // VmHWM once the windows are made, before any picture is loaded
     double gameMiB = 0;    // VmHWM at the end
+    // VmRSS just before the preview opened and once it was closed, when it was opened.
+    double beforePreviewMiB = 0;
+    double closedPreviewMiB = 0;
 };
 
 // In the fresh process (argv: --measure-rss <program folder> [--with-preview]): starts the game, picks
 // the 12 MP set, deals 6 x 5, plays every pair and the blink to the results, optionally opens the
-// preview of one face and closes it, and prints its VmHWM figures.
+// preview of one face and closes it, and prints its VmHWM figures, and its VmRSS around the preview.
 int MeasurePeakMemoryChild(int argc, char* argv[]);
 
 // Runs this executable again as that fresh process and reads its figures.

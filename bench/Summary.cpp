@@ -170,8 +170,11 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
         std::printf("  after start-up, before any picture        %7.1f\n", game.startupMiB);
         std::printf("  whole game, preview never opened          %7.1f\n", game.gameMiB);
     }
-    if (withPreview.measured)
+    if (withPreview.measured) {
         std::printf("  whole game, then preview opened, closed   %7.1f\n", withPreview.gameMiB);
+        std::printf("  resident before the preview, after it     %7.1f %7.1f (VmRSS)\n", withPreview.beforePreviewMiB,
+                    withPreview.closedPreviewMiB);
+    }
 
     const QString large = BenchSets().front().name;
     const auto ratio = [&](const std::string& figure, const std::string& floor) -> std::optional<double> {
