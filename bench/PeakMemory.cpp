@@ -5,6 +5,7 @@
 #include "BenchGame.h"
 #include "PhotoSets.h"
 
+#include "shell/Dispatch.h"
 #include "shell/TImage.h"
 #include "shell/Unit1.h"
 #include "support/ProcessMemory.h"
@@ -45,6 +46,8 @@ void playGame(const QString& folder, bool openPreview)
             throw std::runtime_error("the preview was not painted");
         form.Form4->Hide();
         game.settle();
+        // The window goes a few seconds after the preview closed; its timer is ticked instead of waited for.
+        RunHandler(form.Form4->ReleaseTimer.OnTimer());
         std::printf("closed_preview_kb %ld\n", ResidentKb());
     }
     std::printf("peak_kb %ld\n", PeakResidentKb());

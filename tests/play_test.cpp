@@ -262,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(OversizePictures, PreviewPlacementTest,
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
 
-// A closed preview gives back the memory of its picture and of its window's buffer at that size.
+// A closed preview gives back the memory of its picture and, a few seconds later, of its window's buffer
+// at that size.
 TEST_F(PlayTest, closingAGiantPreviewGivesItsMemoryBack)
 {
     // Its picture and its window at natural size, four bytes a pixel, hold at least this much.
@@ -283,7 +284,7 @@ TEST_F(PlayTest, closingAGiantPreviewGivesItsMemoryBack)
     const long open = ResidentKb();
     click(*preview.im);
     EXPECT_FALSE(preview.Visible());
-    QCoreApplication::processEvents();
+    tick(preview.ReleaseTimer);
     ReturnFreedMemory();
     const long closed = ResidentKb();
 

@@ -4,17 +4,20 @@
 #include "shell/TImage.h"
 
 #include <QHideEvent>
-#include <QTimer>
 
 namespace {
 const QColor kNavy(0, 0, 128);
 const QSize kDesignClientSize(611, 545);
 const QRect kDesignPictureGeometry(10, 10, 561, 497);
+// Long enough to look at one card after another without the window being made anew each time, short
+// enough that the memory of a giant picture's window goes back soon after the preview closes.
+constexpr int kReleaseAfterMs = 3000;
 } // namespace
 
 TForm4::TForm4(QWidget* owner)
     : TForm(owner, Qt::Window | Qt::FramelessWindowHint)
     , im(new TImage(ClientArea()))
+    , ReleaseTimer(kReleaseAfterMs, [this] { releaseWindow(); })
 {
     SetCaption(QStringLiteral("Náhled"));
     resize(kDesignClientSize);
@@ -35,22 +38,29 @@ void TForm4::imClick()
     Hide();
 }
 
-// A full-size photo is large, and so is the window's buffer at its size: a hidden preview holds neither,
-// as the next opening loads and draws anew. The window system hiding it (another virtual desktop)
-// keeps both.
+// A full-size photo is large, and so is the window's buffer at its size: a hidden preview drops the
+// picture at once, as the next opening loads anew, and its window a little later. The window system
+// hiding it (another virtual desktop) keeps both.
 void TForm4::hideEvent(QHideEvent* event)
 {
     TForm::hideEvent(event);
     if (event->spontaneous())
         return;
     im->Picture.Clear();
-    // Not at once: a close by the window system hides the window from inside its own event handling.
-    QTimer::singleShot(0, this, [this] { releaseWindow(); });
+    ReleaseTimer.SetEnabled(true);
 }
 
-// The native window goes with its buffer; showing the preview again makes a new one.
+void TForm4::showEvent(QShowEvent* event)
+{
+    TForm::showEvent(event);
+    ReleaseTimer.SetEnabled(false);
+}
+
+// The native window goes with its buffer; showing the preview again makes a new one. Never at once on
+// hiding: a close by the window system hides the window from inside the window's own event handling.
 void TForm4::releaseWindow()
 {
+    ReleaseTimer.SetEnabled(false);
     if (!isVisible())
         destroy();
 }

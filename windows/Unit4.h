@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/TForm.h"
+#include "shell/TTimer.h"
 
 class TImage;
 
@@ -10,11 +11,14 @@ public:
     explicit TForm4(QWidget* owner);
 
     TImage* im;
+    // Lets go of the hidden window and its buffer a few seconds after the preview closed.
+    TTimer ReleaseTimer;
 
     void imClick();
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void releaseWindow();
