@@ -193,6 +193,8 @@ void TForm1::cbChange()
     const QString text = cb->Text();
     if (text.isEmpty())
         return;
+    // The old game ends here: a refused set ends the program, and no tick may act on the board meanwhile.
+    stopPlay();
     cb->SetVisible(false);
     // Typed text is only ever matched against the listed sets; it never becomes a path of its own.
     const QString folder = setFolderNamed(text);
@@ -232,13 +234,19 @@ void TForm1::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-// A new game starts from a still board: no turn under way, no pending check, turn-back or blink.
-void TForm1::startNewGame()
+// No turn under way, no pending check, turn-back or blink.
+void TForm1::stopPlay()
 {
     TurnState = 0;
     Ti.SetEnabled(false);
     Ti2.SetEnabled(false);
     Ti3.SetEnabled(false);
+}
+
+// A new game starts from a still board.
+void TForm1::startNewGame()
+{
+    stopPlay();
     ChoosePictures();
     Deal();
 }

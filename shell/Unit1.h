@@ -89,6 +89,7 @@ protected:
 private:
     void buildMenu();
     bool hasEnoughPictures() const { return PictureCount >= CardCount / 2; }
+    void stopPlay();
     void startNewGame();
     void changeLevel(int cols, int rows, bool endIfTooFew);
     // The slot at a control's position, found as a click finds its card; false when none is there.
