@@ -58,6 +58,12 @@ void TComboBox::SetItemIndex(int index)
         setEditText(QString());
 }
 
+void TComboBox::SetFocus()
+{
+    setFocus();
+    lineEdit()->selectAll();
+}
+
 void TComboBox::SetVisible(bool value)
 {
     if (!value && hasKeyboard())

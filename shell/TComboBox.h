@@ -22,6 +22,8 @@ public:
     QString Text() const { return currentText(); }
 
     bool Visible() const { return !isHidden(); }
+    // Takes the keyboard with the whole text selected, so that the first key typed replaces it.
+    void SetFocus();
     // A hidden list gives the keyboard back to its window, so that no key changes the set unseen.
     void SetVisible(bool value);
 

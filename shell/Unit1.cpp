@@ -185,7 +185,7 @@ void TForm1::Oprogramu1Click()
 void TForm1::Vbr1Click()
 {
     cb->SetVisible(true);
-    cb->setFocus();
+    cb->SetFocus();
 }
 
 void TForm1::cbChange()

@@ -215,9 +215,15 @@ TEST_F(SetChoiceTest, pickedSetIsDealtAtTheCurrentLevelAndRemembered)
     EXPECT_TRUE(form->Cards[1][1].FileName.startsWith(folder.path() + "Barvy/"));
 }
 
-TEST_F(SetChoiceTest, showingTheListGivesItTheKeyboard)
+// The whole name is selected, so the first letter typed replaces it.
+TEST_F(SetChoiceTest, showingTheListGivesItTheKeyboardWithTheNameSelected)
 {
+    pick(2);
+    choose(form->Vbr1);
     EXPECT_EQ(keyboardTarget(), form->cb);
+    EXPECT_EQ(form->cb->lineEdit()->selectedText(), "bubliny");
+    type("b");
+    EXPECT_EQ(form->SetDir, folder.path() + "Barvy/");
 }
 
 TEST_F(SetChoiceTest, typingCompletesToTheFirstSetStartingSo)
@@ -234,7 +240,6 @@ TEST_F(SetChoiceTest, typingTheSelectedSetsLetterChangesNothing)
     pick(1);
     const QString firstCard = form->Cards[1][1].FileName;
     choose(form->Vbr1);
-    press(Qt::Key_A, Qt::ControlModifier);
     type("b");
     EXPECT_EQ(form->cb->ItemIndex(), 1);
     EXPECT_EQ(form->cb->lineEdit()->selectedText(), "arvy") << "the next letter replaces the completion";
@@ -248,7 +253,6 @@ TEST_F(SetChoiceTest, backspaceDropsTheCompletionAndRunsTheChange)
 {
     pick(1);
     choose(form->Vbr1);
-    press(Qt::Key_A, Qt::ControlModifier);
     type("b");
     press(Qt::Key_Backspace);
     EXPECT_EQ(form->cb->Text(), "B");

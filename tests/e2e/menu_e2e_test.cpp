@@ -3,6 +3,7 @@
 #include "E2eTest.h"
 
 #include <QFile>
+#include <QThread>
 
 namespace {
 
@@ -116,6 +117,34 @@ TEST_F(MenuE2e, chosenSetIsDealtNamedAndRememberedAfterARestart)
     EXPECT_EQ(program->caption(), QStringLiteral("Zapamo - Barvy"));
     EXPECT_TRUE(waitForBoard(4, 3, kPicture, 12).problems.isEmpty());
     EXPECT_TRUE(allBacks(4, 3, kBrownBack)) << "the restart did not deal from the remembered set";
+}
+
+// A letter typed into the list's field chooses the first set it starts; afterwards the list is hidden and
+// keys pressed over the board reach nothing that would change the set.
+TEST_F(MenuE2e, typedLetterChoosesTheSetAndLaterKeysChangeNothing)
+{
+    // No set remembered: the default set is dealt and the list's field is empty.
+    program->addColourSet(QStringLiteral("abeceda"), faceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("Barvy"), faceColours(8), kBrownBack, kPicture);
+    program->addColourSet(QStringLiteral("cisla"), faceColours(8), kBlackBack, kPicture);
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Vyber));
+    ASSERT_NO_FATAL_FAILURE(typeIntoSetList({QStringLiteral("b")}));
+    EXPECT_TRUE(waitForCaption(QStringLiteral("Zapamo - Barvy"))) << program->caption().toStdString();
+    EXPECT_TRUE(waitForBoard(4, 3, kPicture, 12).problems.isEmpty()) << "the list of sets stayed on the board";
+    EXPECT_TRUE(allBacks(4, 3, kBrownBack)) << "the new deal is not from the chosen set";
+    EXPECT_EQ(program->rememberedSet(), 1);
+
+    x->key({QStringLiteral("Down"), QStringLiteral("c"), QStringLiteral("Up"), QStringLiteral("BackSpace"),
+            QStringLiteral("Delete"), QStringLiteral("a")});
+    // Nothing should happen, so there is nothing to wait for but a while.
+    QThread::msleep(700);
+    ASSERT_RUNNING();
+    EXPECT_EQ(program->caption(), QStringLiteral("Zapamo - Barvy"));
+    EXPECT_EQ(program->rememberedSet(), 1);
+    x->screenshot();
+    EXPECT_TRUE(allBacks(4, 3, kBrownBack)) << "keys over the board dealt again";
 }
 
 TEST_F(MenuE2e, konecWritesTheSettingsAndEnds)
