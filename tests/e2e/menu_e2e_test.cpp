@@ -212,6 +212,14 @@ TEST_F(MenuE2e, aboutDialogOpensAndClosesWithOk)
     x->click(x->geometry(about).topLeft() + QPoint(216 + 75 / 2, 184 + 33 / 2));
     EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^O programu$"))) << "OK did not close the dialog";
     ASSERT_RUNNING();
+
+    // Closed by the window manager, as by its close box, it goes just the same.
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Oprogramu));
+    const WindowId again = x->waitForWindow(program->pid(), QStringLiteral("^O programu$"));
+    x->activate(again);
+    x->key({QStringLiteral("alt+F4")});
+    EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^O programu$"))) << "closing did not end the dialog";
+    ASSERT_RUNNING();
 }
 
 } // namespace
