@@ -28,7 +28,7 @@ void TForm1::LayoutBoard()
     if (TurnState == 1) {
         FirstLeft = Cards[FirstCol][FirstRow].Image->Left();
         FirstTop = Cards[FirstCol][FirstRow].Image->Top();
-    }
+    }    describeCards();
 }
 
 void TForm1::FormResize()

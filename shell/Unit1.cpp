@@ -55,6 +55,13 @@ TForm1::TForm1()
     cb->SetOnChange([this] { cbChange(); });
     buildMenu();
 
+    // The board has the keyboard whenever the set list does not.
+    boardKeys = new BoardKeys(ClientArea(), [this] { return QSize(Cols, Rows); },
+                              [this](int col, int row) { return Cards[col][row].Image; });
+    ClientArea()->setAccessibleName(QStringLiteral("Hrací plocha"));
+    setFocusProxy(ClientArea());
+    ClientArea()->setFocus();
+
     RunHandler([this] { FormCreate(); });
 }
 
