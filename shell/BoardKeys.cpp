@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,11 +17,14 @@
 namespace {
 
 // The mark is a frame around the slot, in the gap between cards, so the card itself looks as it always
-// does. Black, white and black lines stay visible on any picture and on the board's own colour.
-constexpr int kMarkLine = 1;
-constexpr int kMarkLines = 3;
-constexpr int kMarkDistance = 1;
-constexpr int kMarkReach = kMarkDistance + kMarkLine * kMarkLines;
+// does: a thick yellow line edged in black, which stays visible on any picture and on the board's colour.
+struct MarkLine {
+    QColor colour;
+    int width;
+};
+const MarkLine kMarkLines[] = {{Qt::black, 1}, {QColor(255, 215, 0), 3}, {Qt::black, 1}};
+constexpr int kMarkDistance = 2;
+constexpr int kMarkReach = kMarkDistance + 1 + 3 + 1;
 
 class FocusMark : public QWidget {
 public:
@@ -34,15 +38,14 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const QColor lines[kMarkLines] = {Qt::black, Qt::white, Qt::black};
-        for (int line = 0; line < kMarkLines; ++line) {
-            const QRect ring = rect().adjusted(line, line, -line, -line);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(lines[line]);
-            painter.drawRect(ring.left(), ring.top(), ring.width(), kMarkLine);
-            painter.drawRect(ring.left(), ring.bottom(), ring.width(), kMarkLine);
-            painter.drawRect(ring.left(), ring.top(), kMarkLine, ring.height());
-            painter.drawRect(ring.right(), ring.top(), kMarkLine, ring.height());
+        QRect ring = rect();
+        for (const MarkLine& line : kMarkLines) {
+            QPainterPath frame;
+            frame.addRect(ring);
+            ring.adjust(line.width, line.width, -line.width, -line.width);
+            QPainterPath inside;
+            inside.addRect(ring);
+            painter.fillPath(frame.subtracted(inside), line.colour);
         }
     }
 };

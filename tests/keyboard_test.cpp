@@ -112,7 +112,7 @@ TEST_F(KeyboardTest, markLeavesTheCardAsItLooks)
     ASSERT_TRUE(form->boardKeys->MarkShown());
     const QImage marked = form->ClientArea()->grab().toImage();
     EXPECT_EQ(marked.copy(slot), before);
-    EXPECT_NE(marked.pixelColor(slot.topLeft() - QPoint(2, 2)), marked.pixelColor(slot.topLeft() - QPoint(10, 10)))
+    EXPECT_NE(marked.pixelColor(slot.topLeft() - QPoint(5, 5)), marked.pixelColor(slot.topLeft() - QPoint(12, 12)))
         << "no mark drawn around the card";
 }
 

@@ -135,7 +135,25 @@ protected:
         return held;
     }
 
-    void clickCard(Cell cell) { x->click(layout(kCols, kRows).card(cell.x(), cell.y()).center()); }
+    // A click on the card, or with the keyboard, the arrow keys to it and Space.
+    void clickCard(Cell cell)
+    {
+        if (!byKeyboard) {
+            x->click(layout(kCols, kRows).card(cell.x(), cell.y()).center());
+            return;
+        }
+        QStringList keys;
+        for (; marked.x() < cell.x(); marked.rx()++)
+            keys.append(QStringLiteral("Right"));
+        for (; marked.x() > cell.x(); marked.rx()--)
+            keys.append(QStringLiteral("Left"));
+        for (; marked.y() < cell.y(); marked.ry()++)
+            keys.append(QStringLiteral("Down"));
+        for (; marked.y() > cell.y(); marked.ry()--)
+            keys.append(QStringLiteral("Up"));
+        keys.append(QStringLiteral("space"));
+        x->key(keys);
+    }
 
     // Clicks a face-down card and returns the face it turns up, remembering it.
     int turn(Cell cell)
@@ -229,6 +247,8 @@ protected:
     }
 
     QList<Cell> cells;
+    bool byKeyboard = false;
+    Cell marked{1, 1};
     int attempts = 0;
     int pairsFound = 0;
     int mismatches = 0;
@@ -327,6 +347,35 @@ TEST_F(GameE2e, firstCardMovedByAResizeStaysTheFirstCard)
     ASSERT_NO_FATAL_FAILURE(playToTheLastPair());
     QRect dialog;
     EXPECT_EQ(shownAttempts(dialog), attempts) << "the results show another number of attempts";
+    ASSERT_RUNNING();
+}
+
+// The same game without touching the mouse: arrow keys and Space over the board, Enter for the results'
+// OK, and Escape to close the preview.
+TEST_F(GameE2e, wholeGameByKeyboard)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    byKeyboard = true;
+    ASSERT_NO_FATAL_FAILURE(playToTheLastPair());
+    QRect dialog;
+    EXPECT_EQ(shownAttempts(dialog), attempts) << "the results show another number of attempts";
+    x->key({QStringLiteral("Return")});
+    ASSERT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Výkon$"))) << "Enter did not close the results";
+
+    const Cell shownCard(3, 2);
+    clickCard(shownCard);
+    const WindowId preview = x->waitForWindow(program->pid(), QStringLiteral("^Náhled$"));
+    bool drawn = false;
+    x->waitForScreen(
+        [&](const QImage& shot) {
+            const QRect frame = x->geometry(preview);
+            return Near(AverageColour(shot, QRect(frame.topLeft() + QPoint(14, 14), QSize(4, 4))),
+                        kFaces[knownAs(shownCard)]);
+        },
+        5s, &drawn);
+    EXPECT_TRUE(drawn) << "Space after the game did not show the card's picture";
+    x->key({QStringLiteral("Escape")});
+    EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Náhled$"))) << "Escape kept the preview open";
     ASSERT_RUNNING();
 }
 
