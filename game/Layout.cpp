@@ -8,7 +8,8 @@ namespace {
 constexpr int kMargin = 20;
 } // namespace
 
-// Only places cards: a turn under way stays as it is, so a resize never breaks a pending pair.
+// Only places cards: a turn under way stays as it is, so a resize never breaks a pending pair. The first
+// card keeps being known by its place, so that place moves with it.
 void TForm1::LayoutBoard()
 {
     const int cellWidth = (ClientWidth() - kMargin) / Cols;
@@ -24,6 +25,10 @@ void TForm1::LayoutBoard()
             image.SetProportional(true);
         }
     }
+    if (TurnState == 1) {
+        FirstLeft = Cards[FirstCol][FirstRow].Image->Left();
+        FirstTop = Cards[FirstCol][FirstRow].Image->Top();
+    }    describeCards();
 }
 
 void TForm1::FormResize()

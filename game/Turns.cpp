@@ -25,6 +25,7 @@ void TForm1::CardClick(TImage& Sender)
         FirstTop = top;
         TCard& first = Cards[FirstCol][FirstRow];
         first.Image->Picture.LoadFromFile(first.FileName);
+        describeCards();
         return;
     }
     SecondCol = col;
@@ -37,6 +38,7 @@ void TForm1::CardClick(TImage& Sender)
     Ti.SetEnabled(true);
     ++Attempts;
     second.Image->Picture.LoadFromFile(second.FileName);
+    describeCards();
 }
 
 void TForm1::TiTimer()
@@ -56,6 +58,7 @@ void TForm1::TiTimer()
     Ti.SetEnabled(false);
     TurnState = 0;
     second.Image->SetCursor(TCursor::crHandPoint);
+    describeCards();
     if (AllPairsFound()) {
         BlinkCount = 0;
         Ti3.SetEnabled(true);
@@ -72,6 +75,7 @@ void TForm1::Ti2Timer()
     second.Image->SetCursor(TCursor::crHandPoint);
     first.Image->Picture.LoadFromFile(BackFile);
     second.Image->Picture.LoadFromFile(BackFile);
+    describeCards();
 }
 
 bool TForm1::findSlotAt(const TImage& control, int& col, int& row) const

@@ -7,5 +7,7 @@ TButton::TButton(QWidget* parent, const QRect& geometry, const QString& caption,
     : QPushButton(caption, parent)
 {
     setGeometry(geometry);
+    // Enter presses the button that has the keyboard, as in any dialog.
+    setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, [handler = std::move(onClick)] { RunHandler(handler); });
 }

@@ -3,9 +3,13 @@
 
 #include "shell/Dispatch.h"
 
+#include <QCollator>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 TComboBox::TComboBox(QWidget* parent)
     : QComboBox(parent)
@@ -14,7 +18,6 @@ TComboBox::TComboBox(QWidget* parent)
     setInsertPolicy(QComboBox::NoInsert);
     // Completion is done here, the way the list has always completed, not by Qt's completer.
     setCompleter(nullptr);
-    lineEdit()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, [this] { changed(); });
 }
 
@@ -55,29 +58,45 @@ void TComboBox::SetItemIndex(int index)
         setEditText(QString());
 }
 
-bool TComboBox::eventFilter(QObject* watched, QEvent* event)
+void TComboBox::SetFocus()
 {
-    if (watched != lineEdit() || event->type() != QEvent::KeyPress)
-        return QComboBox::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
-        erase(key->key() == Qt::Key_Delete);
-        return true;
+    setFocus();
+    lineEdit()->selectAll();
+}
+
+void TComboBox::SetVisible(bool value)
+{
+    if (!value && hasKeyboard())
+        window()->setFocus();
+    setVisible(value);
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+        erase(event->key() == Qt::Key_Delete);
+        return;
     }
-    const QString text = key->text();
-    if (!text.isEmpty() && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         typeCharacter(text);
-        return true;
+        return;
     }
-    return QComboBox::eventFilter(watched, event);
+    QComboBox::keyPressEvent(event);
 }
 
 void TComboBox::sortItems()
 {
     const QSignalBlocker blocker(this);
     const QString selected = currentIndex() >= 0 ? currentText() : QString();
+    // Set names are Czech: "ch" follows "h" and "č" follows "c". Names equal but for case keep one fixed order.
+    QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    czech.setCaseSensitivity(Qt::CaseInsensitive);
     QStringList items = Items();
-    items.sort(Qt::CaseInsensitive);
+    std::sort(items.begin(), items.end(), [&czech](const QString& a, const QString& b) {
+        const int order = czech.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
     clear();
     addItems(items);
     setCurrentIndex(selected.isEmpty() ? -1 : static_cast<int>(items.indexOf(selected)));
@@ -113,15 +132,18 @@ void TComboBox::typeCharacter(const QString& character)
         changed();
 }
 
+// A key with nothing to erase changes neither the text nor the selection, so it runs nothing.
 void TComboBox::erase(bool forward)
 {
     QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const int selectionStart = edit->selectionStart();
+    const int selectionLength = static_cast<int>(edit->selectedText().size());
+    const int cursor = edit->cursorPosition();
+    if (selectionLength == 0 && (forward ? cursor >= text.size() : cursor == 0))
+        return;
     {
         const QSignalBlocker blocker(this);
-        const QString text = edit->text();
-        const int selectionStart = edit->selectionStart();
-        const int selectionLength = static_cast<int>(edit->selectedText().size());
-        const int cursor = edit->cursorPosition();
         // Dropping the selection clears the field, so the text and the caret are put back before erasing.
         setCurrentIndex(-1);
         edit->setText(text);
@@ -135,6 +157,12 @@ void TComboBox::erase(bool forward)
             edit->backspace();
     }
     changed();
+}
+
+bool TComboBox::hasKeyboard() const
+{
+    const QWidget* focused = window()->focusWidget();
+    return focused && (focused == this || isAncestorOf(focused));
 }
 
 void TComboBox::changed()

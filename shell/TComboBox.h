@@ -13,7 +13,7 @@ public:
     void Clear();
     void AddItem(const QString& item);
     QStringList Items() const;
-    // Sorting orders the items alphabetically without regard to case, and keeps them so.
+    // Sorting orders the items in Czech alphabetical order without regard to case, and keeps them so.
     void SetSorted(bool value);
 
     // -1 when nothing is selected; an index outside the list selects nothing. Never runs OnChange.
@@ -22,18 +22,24 @@ public:
     QString Text() const { return currentText(); }
 
     bool Visible() const { return !isHidden(); }
-    void SetVisible(bool value) { setVisible(value); }
+    // Takes the keyboard with the whole text selected, so that the first key typed replaces it.
+    void SetFocus();
+    // A hidden list gives the keyboard back to its window, so that no key changes the set unseen.
+    void SetVisible(bool value);
 
     // Runs when the player picks an item or edits the text.
     void SetOnChange(std::function<void()> handler) { onChange = std::move(handler); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window system delivers keys to the list itself, which passes on to its edit field what it
+    // does not handle; typing is taken here, before that.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void sortItems();
     void typeCharacter(const QString& character);
     void erase(bool forward);
+    bool hasKeyboard() const;
     void changed();
 
     bool sorted = false;

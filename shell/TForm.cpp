@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -62,6 +63,8 @@ void TForm::Show()
     placeOnDesktop();
     show();
     raise();
+    // A window that is shown takes the keyboard, so it answers keys at once.
+    activateWindow();
 }
 
 void TForm::ShowModal()
@@ -83,6 +86,12 @@ void TForm::RunModalLoop()
 void TForm::SetMenuBar(QMenuBar* bar)
 {
     menuBar = bar;
+    // F10 opens the first menu, as on other desktops; the arrow keys go on from there.
+    auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenus, &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().constFirst());
+    });
     // Menus keep the desktop's font, whatever font the form's own controls use.
     menuBar->setFont(QGuiApplication::font());
     placeClientArea();

@@ -4,6 +4,8 @@
 #include "shell/Dispatch.h"
 #include "shell/PictureFit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -60,13 +62,35 @@ QImage TPicture::DrawnAt(QSize size)
 }
 
 namespace {
+
 constexpr int kSettleMs = 150;
+
+// To assistive tools a picture control is a button that can be pressed, as it can be clicked.
+class AccessibleImage : public QAccessibleWidget {
+public:
+    explicit AccessibleImage(TImage* image) : QAccessibleWidget(image, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            static_cast<TImage*>(widget())->Activate();
+    }
+};
+
+QAccessibleInterface* accessibleImage(const QString&, QObject* object)
+{
+    auto* image = dynamic_cast<TImage*>(object);
+    return image ? new AccessibleImage(image) : nullptr;
+}
+
 } // namespace
 
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
     , Picture(*this)
 {
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(accessibleImage), true);
     settle.setSingleShot(true);
     settle.setInterval(kSettleMs);
     connect(&settle, &QTimer::timeout, this, [this] {
@@ -192,8 +216,24 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool clicked = pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed = false;
-    if (!clicked || !onClick)
+    if (clicked)
+        Activate();
+}
+
+void TImage::Activate()
+{
+    if (!visible || !onClick)
         return;
+    // The handler may replace the click action while it runs.
     const TNotifyEvent handler = onClick;
     RunHandler([&] { handler(*this); });
+}
+
+void TImage::SetAccessibleName(const QString& name)
+{
+    if (name == accessibleName())
+        return;
+    setAccessibleName(name);
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }

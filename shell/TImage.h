@@ -27,6 +27,8 @@ public:
     void LoadFromFile(const QString& path);
     // Shows nothing.
     void Clear();
+    // The file whose picture is shown; empty when none is.
+    const QString& FileName() const { return source.path; }
     // The natural size, upright.
     int Width() const { return natural.width(); }
     int Height() const { return natural.height(); }
@@ -72,6 +74,12 @@ public:
 
     const TNotifyEvent& OnClick() const { return onClick; }
     void SetOnClick(TNotifyEvent handler) { onClick = std::move(handler); }
+    // Does what a click on the control does, for the keyboard and assistive tools: a hidden control,
+    // or one without a click action, ignores it.
+    void Activate();
+
+    // What assistive tools such as screen readers say for the control; they are told when it changes.
+    void SetAccessibleName(const QString& name);
 
     // Where the picture is drawn inside the control, from its top-left corner.
     QSize PictureSize() const;

@@ -55,6 +55,13 @@ TForm1::TForm1()
     cb->SetOnChange([this] { cbChange(); });
     buildMenu();
 
+    // The board has the keyboard whenever the set list does not.
+    boardKeys = new BoardKeys(ClientArea(), [this] { return QSize(Cols, Rows); },
+                              [this](int col, int row) { return Cards[col][row].Image; });
+    ClientArea()->setAccessibleName(QStringLiteral("Hrací plocha"));
+    setFocusProxy(ClientArea());
+    ClientArea()->setFocus();
+
     RunHandler([this] { FormCreate(); });
 }
 
@@ -185,7 +192,7 @@ void TForm1::Oprogramu1Click()
 void TForm1::Vbr1Click()
 {
     cb->SetVisible(true);
-    cb->setFocus();
+    cb->SetFocus();
 }
 
 void TForm1::cbChange()
@@ -193,6 +200,8 @@ void TForm1::cbChange()
     const QString text = cb->Text();
     if (text.isEmpty())
         return;
+    // The old game ends here: a refused set ends the program, and no tick may act on the board meanwhile.
+    stopPlay();
     cb->SetVisible(false);
     // Typed text is only ever matched against the listed sets; it never becomes a path of its own.
     const QString folder = setFolderNamed(text);
@@ -232,13 +241,19 @@ void TForm1::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-// A new game starts from a still board: no turn under way, no pending check, turn-back or blink.
-void TForm1::startNewGame()
+// No turn under way, no pending check, turn-back or blink.
+void TForm1::stopPlay()
 {
     TurnState = 0;
     Ti.SetEnabled(false);
     Ti2.SetEnabled(false);
     Ti3.SetEnabled(false);
+}
+
+// A new game starts from a still board.
+void TForm1::startNewGame()
+{
+    stopPlay();
     ChoosePictures();
     Deal();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/Board.h"
+#include "shell/BoardKeys.h"
 #include "shell/TComboBox.h"
 #include "shell/TForm.h"
 #include "shell/TTimer.h"
@@ -48,6 +49,8 @@ public:
     QAction* Vbr1;
     QAction* Oprogramu1;
     TForm4* Form4 = nullptr;
+    // The keyboard's way over the board.
+    BoardKeys* boardKeys;
 
     // Start-up
     void FormCreate();
@@ -89,11 +92,15 @@ protected:
 private:
     void buildMenu();
     bool hasEnoughPictures() const { return PictureCount >= CardCount / 2; }
+    void stopPlay();
     void startNewGame();
     void changeLevel(int cols, int rows, bool endIfTooFew);
     // The slot at a control's position, found as a click finds its card; false when none is there.
     bool findSlotAt(const TImage& control, int& col, int& row) const;
     QString setFolderNamed(const QString& text) const;
+    // Names of the cards for assistive tools, kept up to date as play goes on.
+    QString cardName(int col, int row) const;
+    void describeCards();
     QString settingsPath() const;
 };
 

@@ -1,5 +1,6 @@
 // Menu commands, difficulty levels and the choice of picture set.
 #include "shell/TApplication.h"
+#include "shell/TComboBox.h"
 #include "shell/TImage.h"
 #include "shell/Unit1.h"
 #include "windows/Unit2.h"
@@ -7,9 +8,14 @@
 #include "support/GameFixture.h"
 #include "support/WriteProtection.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -180,17 +186,22 @@ protected:
         folder.addSet("bubliny", 10);
         folder.addSet("malo", 5);
         start();
-        form->Lehk2->trigger();
-        form->Vbr1->trigger();
+        choose(form->Lehk2);
+        choose(form->Vbr1);
     }
 
-    // As the drop-down does: the item becomes current, then the choice is announced.
+    // Drops the list down by its arrow and clicks the item.
     void pick(int index)
     {
-        form->cb->setCurrentIndex(index);
-        emit form->cb->activated(index);
+        TComboBox& list = *form->cb;
+        QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(list.width() - 5, list.height() / 2));
+        QAbstractItemView* view = list.view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window())) << "the list did not drop down";
+        // A release right after the list dropped down is taken as the end of the click that opened it.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect item = view->visualRect(view->model()->index(index, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
     }
-    void type(const QString& text) { QTest::keyClicks(form->cb->lineEdit(), text); }
 };
 
 TEST_F(SetChoiceTest, pickedSetIsDealtAtTheCurrentLevelAndRemembered)
@@ -204,11 +215,22 @@ TEST_F(SetChoiceTest, pickedSetIsDealtAtTheCurrentLevelAndRemembered)
     EXPECT_TRUE(form->Cards[1][1].FileName.startsWith(folder.path() + "Barvy/"));
 }
 
+// The whole name is selected, so the first letter typed replaces it.
+TEST_F(SetChoiceTest, showingTheListGivesItTheKeyboardWithTheNameSelected)
+{
+    pick(2);
+    choose(form->Vbr1);
+    EXPECT_EQ(keyboardTarget(), form->cb);
+    EXPECT_EQ(form->cb->lineEdit()->selectedText(), "bubliny");
+    type("b");
+    EXPECT_EQ(form->SetDir, folder.path() + "Barvy/");
+}
+
 TEST_F(SetChoiceTest, typingCompletesToTheFirstSetStartingSo)
 {
     type("b");
     EXPECT_EQ(form->cb->ItemIndex(), 1);
-    EXPECT_EQ(form->cb->lineEdit()->selectedText(), "arvy");
+    EXPECT_EQ(form->cb->Text(), "Barvy");
     EXPECT_EQ(form->Caption(), "Zapamo - Barvy");
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\n");
 }
@@ -217,18 +239,49 @@ TEST_F(SetChoiceTest, typingTheSelectedSetsLetterChangesNothing)
 {
     pick(1);
     const QString firstCard = form->Cards[1][1].FileName;
-    form->Vbr1->trigger();
-    form->cb->lineEdit()->selectAll();
+    choose(form->Vbr1);
     type("b");
     EXPECT_EQ(form->cb->ItemIndex(), 1);
+    EXPECT_EQ(form->cb->lineEdit()->selectedText(), "arvy") << "the next letter replaces the completion";
     EXPECT_TRUE(form->cb->Visible()) << "no change ran";
     EXPECT_EQ(form->Cards[1][1].FileName, firstCard);
 }
 
+// The completion goes, the selection with it, and the text left is taken as the set's name: no set is
+// called "B", so that counts as a set without pictures.
+TEST_F(SetChoiceTest, backspaceDropsTheCompletionAndRunsTheChange)
+{
+    pick(1);
+    choose(form->Vbr1);
+    type("b");
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(form->cb->Text(), "B");
+    EXPECT_EQ(form->cb->ItemIndex(), -1);
+    EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
+    EXPECT_TRUE(Application.Terminated());
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\n");
+}
+
+TEST_F(SetChoiceTest, eraseKeyWithNothingToEraseRunsNothing)
+{
+    pick(1);
+    const QString firstCard = form->Cards[1][1].FileName;
+    choose(form->Vbr1);
+    press(Qt::Key_End);
+    press(Qt::Key_Delete);
+    press(Qt::Key_Home);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(form->cb->Text(), "Barvy");
+    EXPECT_EQ(form->cb->ItemIndex(), 1);
+    EXPECT_TRUE(form->cb->Visible());
+    EXPECT_EQ(form->Cards[1][1].FileName, firstCard);
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\n");
+}
+
 TEST_F(SetChoiceTest, clearingTheFieldDoesNothing)
 {
-    form->cb->lineEdit()->selectAll();
-    QTest::keyClick(form->cb->lineEdit(), Qt::Key_Backspace);
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Backspace);
     EXPECT_EQ(form->cb->Text(), "");
     EXPECT_TRUE(form->cb->Visible());
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -241,6 +294,17 @@ TEST_F(SetChoiceTest, setWithTooFewPicturesEndsTheProgramUnsaved)
     EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
     EXPECT_TRUE(Application.Terminated());
     EXPECT_TRUE(folder.readSettings().isEmpty());
+}
+
+// The program ends after the message, so the blink must not go on to the results inside it.
+TEST_F(SetChoiceTest, refusedSetDuringTheBlinkStopsIt)
+{
+    form->Ti3.SetEnabled(true);
+    tick(form->Ti3);
+    type("m");
+    EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
+    EXPECT_FALSE(form->Ti3.Enabled());
+    EXPECT_EQ(form->TurnState, 0);
 }
 
 // Typed text only names a set when it is one of the listed names; it never becomes a path.
@@ -262,16 +326,65 @@ TEST_F(SetChoiceTest, typedNameOutsideTheListCountsAsNoPictures)
 
 TEST_F(SetChoiceTest, nameIsMatchedWithoutRegardToCase)
 {
-    type("BARVY");
-    EXPECT_EQ(form->SetDir, folder.path() + "Barvy/");
+    type("A");
+    EXPECT_EQ(form->SetDir, folder.path() + "abeceda/");
+    EXPECT_EQ(form->Caption(), "Zapamo - abeceda");
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(SetChoiceTest, levelCommandHidesTheListWithoutChangingSet)
 {
-    form->Lehk1->trigger();
+    choose(form->Lehk1);
     EXPECT_FALSE(form->cb->Visible());
     EXPECT_EQ(form->SetDir, folder.path() + "abeceda/");
+}
+
+// Once the list is hidden, keys that would pick or type a set reach nothing that changes it.
+TEST_F(SetChoiceTest, hiddenListTakesNoKeys)
+{
+    const std::map<std::string, std::function<void()>> hiders = {
+        {"typing a set", [this] { type("b"); }},
+        {"a level", [this] { choose(form->Lehk1); }},
+        {"Nová", [this] { choose(form->Nov1); }},
+        {"O programu", [this] { choose(form->Oprogramu1); }},
+    };
+    for (const auto& [hider, hide] : hiders) {
+        SCOPED_TRACE(hider);
+        choose(form->Vbr1);
+        hide();
+        ASSERT_FALSE(form->cb->Visible());
+        const QString setDir = form->SetDir;
+        const QByteArray settings = folder.readSettings();
+        EXPECT_NE(keyboardTarget(), form->cb);
+        press(Qt::Key_Down);
+        type("m");
+        press(Qt::Key_Backspace);
+        EXPECT_EQ(form->SetDir, setDir);
+        EXPECT_EQ(folder.readSettings(), settings);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+    }
+}
+
+// Sets are named in Czech, so they are listed in Czech alphabetical order, whatever the case.
+TEST_F(MenuTest, setsAreListedInCzechOrder)
+{
+    for (const char* name : {"zvířata", "Čísla", "chalupa", "cesta", "hory", "Řeka", "ryby", "abeceda"})
+        folder.addSet(name, 6);
+    start();
+    EXPECT_EQ(form->cb->Items(),
+              QStringList({"abeceda", "cesta", "Čísla", "hory", "chalupa", "ryby", "Řeka", "zvířata"}));
+}
+
+TEST_F(MenuTest, czechLettersTypedOneByOneComplete)
+{
+    folder.addSet("abeceda", 6);
+    folder.addSet("cesta", 6);
+    folder.addSet("Čísla", 6);
+    start();
+    choose(form->Vbr1);
+    type("č");
+    EXPECT_EQ(form->SetDir, folder.path() + "Čísla/");
+    EXPECT_EQ(form->Caption(), "Zapamo - Čísla");
 }
 
 TEST_F(SetChoiceTest, failedSaveKeepsTheCaption)

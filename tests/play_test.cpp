@@ -308,6 +308,27 @@ TEST_F(PlayTest, resizeKeepsTheTurnUnderWay)
     EXPECT_EQ(form->Cards[1][1].Id, kNone);
 }
 
+// The first card is known by its place, and a resize moves it: clicked again it is still the first card.
+TEST_F(PlayTest, firstCardMovedByAResizeStaysTheFirstCard)
+{
+    const QPoint partner = partnerOf(2, 2);
+    TImage& moving = *form->Cards[2][2].Image;
+    const QPoint before(moving.Left(), moving.Top());
+    click(2, 2);
+    form->SetClientWidth(form->ClientWidth() + 100);
+    form->SetClientHeight(form->ClientHeight() + 60);
+    ASSERT_NE(QPoint(moving.Left(), moving.Top()), before) << "the card did not move";
+
+    click(2, 2);
+    EXPECT_EQ(form->TurnState, 1);
+    EXPECT_EQ(form->Attempts, 0);
+    click(partner.x(), partner.y());
+    tick(form->Ti);
+    EXPECT_EQ(form->Attempts, 1);
+    EXPECT_EQ(form->Cards[2][2].Id, kNone) << "the pair was found";
+    EXPECT_EQ(form->Cards[partner.x()][partner.y()].Id, kNone);
+}
+
 TEST_F(PlayTest, resizeWhilePairIsPendingStillIgnoresClicks)
 {
     play("AB");

@@ -21,6 +21,8 @@ TForm3::TForm3()
     QWidget* client = ClientArea();
     Label1 = new TLabel(client, QRect(24, 24, 133, 24), QStringLiteral("Počet pokusů:"));
     _pp = new TLabel(client, QRect(176, 24, 12, 24), QStringLiteral("0"));
+    // Screen readers read the number together with what it counts.
+    Label1->setBuddy(_pp);
     Button1 = new TButton(client, QRect(80, 72, 75, 33), QStringLiteral("OK"), [this] { Button1Click(); });
 }
 

@@ -4,6 +4,7 @@
 #include "shell/TImage.h"
 
 #include <QHideEvent>
+#include <QKeyEvent>
 
 namespace {
 const QColor kNavy(0, 0, 128);
@@ -36,6 +37,23 @@ TForm4::TForm4(QWidget* owner)
 void TForm4::imClick()
 {
     Hide();
+    // The game's window takes the keyboard back, whichever window the desktop would pick next.
+    if (parentWidget())
+        parentWidget()->activateWindow();
+}
+
+void TForm4::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        im->Activate();
+        break;
+    default:
+        TForm::keyPressEvent(event);
+    }
 }
 
 // A full-size photo is large, and so is the window's buffer at its size: a hidden preview drops the

@@ -17,6 +17,8 @@ public:
     void imClick();
 
 protected:
+    // Escape, Space and Enter close the preview as a click on its picture does.
+    void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -29,6 +29,25 @@ void E2eTest::TearDown()
 void E2eTest::start()
 {
     program->start();
+    ASSERT_NO_FATAL_FAILURE(locateClientArea());
+}
+
+void E2eTest::restoreFromMaximized()
+{
+    const QRect maximized = x->geometry(program->mainWindow());
+    // The window manager's title bar lies just above the window's own rectangle.
+    const QPoint title(maximized.center().x(), maximized.top() - 8);
+    x->run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(title.x()),
+                                      QString::number(title.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                                      QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
+                                      QStringLiteral("1")});
+    const bool restored = PollUntil([&] { return x->geometry(program->mainWindow()) != maximized; }, 5s);
+    ASSERT_TRUE(restored) << "double-clicking the title bar did not change the window's size";
+    ASSERT_NO_FATAL_FAILURE(locateClientArea());
+}
+
+void E2eTest::locateClientArea()
+{
     const QRect window = x->geometry(program->mainWindow());
     bool found = false;
     x->waitForScreen([&](const QImage& screen) { return !(clientArea = FindClientArea(screen, window)).isEmpty(); },
@@ -61,13 +80,25 @@ void E2eTest::chooseFromMenu(Title title, int item)
     ASSERT_TRUE(gone) << "menu " << title << " stayed open";
 }
 
-void E2eTest::chooseSet(int index)
+void E2eTest::waitForSetList()
 {
-    // The list is 176 pixels wide at the client area's top-left corner, its arrow at the right end.
     const QPoint edit = clientArea.topLeft() + QPoint(5, 5);
     bool shown = false;
     x->waitForScreen([&](const QImage& screen) { return !IsTeal(screen, edit); }, 5s, &shown);
     ASSERT_TRUE(shown) << "Výběr did not show the list of sets";
+}
+
+void E2eTest::typeIntoSetList(const QStringList& keys)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForSetList());
+    x->click(clientArea.topLeft() + QPoint(40, 10));
+    x->key(keys);
+}
+
+// The list is 176 pixels wide at the client area's top-left corner, its arrow at the right end.
+void E2eTest::chooseSet(int index)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForSetList());
     x->click(clientArea.topLeft() + QPoint(1 + 176 - 9, 10));
     const QPoint dropped = clientArea.topLeft() + QPoint(5, 30);
     bool open = false;

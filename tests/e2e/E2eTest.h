@@ -19,6 +19,9 @@ protected:
 
     // Starts the program and learns where its client area is.
     void start();
+    // Double-clicks the main window's title bar, which takes a maximized window back to its own size,
+    // and learns where the client area is then.
+    void restoreFromMaximized();
     QRect client() const { return clientArea; }
     BoardLayout layout(int cols, int rows) const { return {clientArea, cols, rows}; }
 
@@ -27,6 +30,8 @@ protected:
     void chooseFromMenu(Title title, int item = -1);
     // After Výběr: opens the drop-down list of sets and picks the one at this position.
     void chooseSet(int index);
+    // After Výběr: clicks into the list's edit field and presses the keys.
+    void typeIntoSetList(const QStringList& keys);
     // Screenshots until the board shows this grid with this many cards, and returns the last check.
     BoardCheck waitForBoard(int cols, int rows, QSize pictureSize, int cards);
     // Clicks the OK of a message box and waits for it to go.
@@ -36,6 +41,9 @@ protected:
     std::unique_ptr<ProgramUnderTest> program;
 
 private:
+    void locateClientArea();
+    void waitForSetList();
+
     QRect clientArea;
 };
 

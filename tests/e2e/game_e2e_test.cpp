@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -87,6 +89,30 @@ class GameE2e : public E2eTest {
 protected:
     using Cell = QPoint; // column and row, from 1
 
+    void SetUp() override
+    {
+        E2eTest::SetUp();
+        for (int row = 1; row <= kRows; ++row)
+            for (int col = 1; col <= kCols; ++col) {
+                cells.append(Cell(col, row));
+                knownAs(Cell(col, row)) = kUnknown;
+            }
+    }
+
+    // Starts a game of the colour set and waits until every card lies face down.
+    void startGame()
+    {
+        program->addColourSet(QStringLiteral("barvy"), kFaces, kBack, kPicture);
+        program->writeSettings("[Form1]\nCB=0\n");
+        ASSERT_NO_FATAL_FAILURE(start());
+        const BoardCheck dealt = waitForBoard(kCols, kRows, kPicture, 12);
+        ASSERT_TRUE(dealt.problems.isEmpty()) << dealt.problems.join('\n').toStdString();
+        QList<std::pair<Cell, int>> allBacks;
+        for (const Cell& cell : cells)
+            allBacks.append({cell, kBackShown});
+        ASSERT_TRUE(waitUntilShown(allBacks)) << "a new game does not start with every card face down";
+    }
+
     // The face a card shows, kBackShown for the back, or kUnknown for neither.
     int shownOn(const QImage& screen, Cell cell) const
     {
@@ -109,10 +135,30 @@ protected:
         return held;
     }
 
-    // Clicks a face-down card and returns the face it turns up.
+    // A click on the card, or with the keyboard, the arrow keys to it and Space.
+    void clickCard(Cell cell)
+    {
+        if (!byKeyboard) {
+            x->click(layout(kCols, kRows).card(cell.x(), cell.y()).center());
+            return;
+        }
+        QStringList keys;
+        for (; marked.x() < cell.x(); marked.rx()++)
+            keys.append(QStringLiteral("Right"));
+        for (; marked.x() > cell.x(); marked.rx()--)
+            keys.append(QStringLiteral("Left"));
+        for (; marked.y() < cell.y(); marked.ry()++)
+            keys.append(QStringLiteral("Down"));
+        for (; marked.y() > cell.y(); marked.ry()--)
+            keys.append(QStringLiteral("Up"));
+        keys.append(QStringLiteral("space"));
+        x->key(keys);
+    }
+
+    // Clicks a face-down card and returns the face it turns up, remembering it.
     int turn(Cell cell)
     {
-        x->click(layout(kCols, kRows).card(cell.x(), cell.y()).center());
+        clickCard(cell);
         int face = kUnknown;
         x->waitForScreen(
             [&](const QImage& screen) {
@@ -120,115 +166,127 @@ protected:
                 return face >= 0;
             },
             5s, nullptr);
+        knownAs(cell) = face;
         return face;
     }
-};
 
-TEST_F(GameE2e, wholeGameByClickingEndsWithTheAttemptsAndPreviews)
-{
-    program->addColourSet(QStringLiteral("barvy"), kFaces, kBack, kPicture);
-    program->writeSettings("[Form1]\nCB=0\n");
-    ASSERT_NO_FATAL_FAILURE(start());
-    const BoardCheck dealt = waitForBoard(kCols, kRows, kPicture, 12);
-    ASSERT_TRUE(dealt.problems.isEmpty()) << dealt.problems.join('\n').toStdString();
+    int& knownAs(Cell cell) { return known[cell.x()][cell.y()]; }
+    bool& isFound(Cell cell) { return found[cell.x()][cell.y()]; }
 
-    std::array<std::array<int, kRows + 1>, kCols + 1> known{};
-    std::array<std::array<bool, kRows + 1>, kCols + 1> found{};
-    QList<Cell> cells;
-    for (int row = 1; row <= kRows; ++row)
-        for (int col = 1; col <= kCols; ++col) {
-            cells.append(Cell(col, row));
-            known[col][row] = kUnknown;
-        }
-    {
-        QList<std::pair<Cell, int>> allBacks;
-        for (const Cell& cell : cells)
-            allBacks.append({cell, kBackShown});
-        ASSERT_TRUE(waitUntilShown(allBacks)) << "a new game does not start with every card face down";
-    }
-    const auto knownAs = [&](Cell cell) -> int& { return known[cell.x()][cell.y()]; };
-    const auto isFound = [&](Cell cell) -> bool& { return found[cell.x()][cell.y()]; };
     // An unfound card other than the given one, known to show the face, or else not known yet.
-    const auto pick = [&](int face, Cell other) -> std::optional<Cell> {
+    std::optional<Cell> pick(int face, Cell other)
+    {
         for (const Cell& cell : cells)
             if (!isFound(cell) && cell != other && knownAs(cell) == face)
                 return cell;
         return std::nullopt;
-    };
+    }
 
-    int attempts = 0;
-    int pairsFound = 0;
-    int mismatches = 0;
-    bool pendingClickTried = false;
-    while (pairsFound < 6) {
-        ASSERT_LT(attempts, 20) << "the game does not end";
-        // Turn a new card first, unless two known ones already make a pair.
-        std::optional<Cell> first;
-        for (int face = 0; face < kFaces.size() && !first; ++face)
+    // A card to turn first: one of a known pair, or else one not seen yet.
+    std::optional<Cell> nextFirstCard()
+    {
+        for (int face = 0; face < kFaces.size(); ++face)
             if (const auto a = pick(face, Cell()); a && pick(face, *a))
-                first = a;
-        if (!first)
-            first = pick(kUnknown, Cell());
-        ASSERT_TRUE(first) << "no card left to turn with " << pairsFound << " pairs found";
-        const int firstFace = turn(*first);
-        ASSERT_GE(firstFace, 0) << "card " << first->x() << ',' << first->y() << " did not turn up";
-        knownAs(*first) = firstFace;
+                return a;
+        return pick(kUnknown, Cell());
+    }
 
-        std::optional<Cell> second = pick(firstFace, *first);
+    // With the first card face up, turns its known partner or a card not seen yet, and waits until the
+    // pair is judged. Counts the turn; whilePending runs as a mismatch is being shown.
+    void finishTurn(Cell first, const std::function<void(Cell, Cell)>& whilePending = {})
+    {
+        const int firstFace = knownAs(first);
+        std::optional<Cell> second = pick(firstFace, first);
         if (!second)
-            second = pick(kUnknown, *first);
+            second = pick(kUnknown, first);
         ASSERT_TRUE(second) << "no partner left for face " << firstFace;
         const int secondFace = turn(*second);
         ASSERT_GE(secondFace, 0) << "card " << second->x() << ',' << second->y() << " did not turn up";
-        knownAs(*second) = secondFace;
         ++attempts;
-
         if (firstFace == secondFace) {
-            isFound(*first) = isFound(*second) = true;
+            isFound(first) = isFound(*second) = true;
             ++pairsFound;
             // The pair is judged 100 ms after the second card; a click before that would be ignored, and
             // nothing on the screen tells when the judging is done.
             QThread::msleep(400);
-            continue;
+            return;
         }
-
         ++mismatches;
-        if (!pendingClickTried) {
-            pendingClickTried = true;
-            const std::optional<Cell> third = [&]() -> std::optional<Cell> {
-                for (const Cell& cell : cells)
-                    if (!isFound(cell) && cell != *first && cell != *second)
-                        return cell;
-                return std::nullopt;
-            }();
-            ASSERT_TRUE(third);
-            x->click(layout(kCols, kRows).card(third->x(), third->y()).center());
-            // What must not happen is watched for a while: the pending pair shown, the third card unturned.
-            for (int look = 0; look < 2; ++look) {
-                const QImage screen = x->screenshot();
-                ASSERT_EQ(shownOn(screen, *first), firstFace) << "the mismatch turned back too soon to try a click";
-                ASSERT_EQ(shownOn(screen, *second), secondFace);
-                EXPECT_EQ(shownOn(screen, *third), kBackShown) << "a click while a pair was pending turned a card";
-            }
-        }
-        EXPECT_TRUE(waitUntilShown({{*first, kBackShown}, {*second, kBackShown}}))
-            << "a mismatch of " << first->x() << ',' << first->y() << " and " << second->x() << ',' << second->y()
+        if (whilePending)
+            whilePending(first, *second);
+        EXPECT_TRUE(waitUntilShown({{first, kBackShown}, {*second, kBackShown}}))
+            << "a mismatch of " << first.x() << ',' << first.y() << " and " << second->x() << ',' << second->y()
             << " was not turned back";
     }
+
+    void playToTheLastPair(const std::function<void(Cell, Cell)>& whilePending = {})
+    {
+        while (pairsFound < static_cast<int>(kFaces.size())) {
+            ASSERT_LT(attempts, 20) << "the game does not end";
+            const std::optional<Cell> first = nextFirstCard();
+            ASSERT_TRUE(first) << "no card left to turn with " << pairsFound << " pairs found";
+            ASSERT_GE(turn(*first), 0) << "card " << first->x() << ',' << first->y() << " did not turn up";
+            ASSERT_NO_FATAL_FAILURE(finishTurn(*first, whilePending));
+        }
+    }
+
+    // Waits for the results and reads the number of attempts they show.
+    int shownAttempts(QRect& dialog)
+    {
+        const WindowId results = x->waitForWindow(program->pid(), QStringLiteral("^Výkon$"), 15s);
+        // A window is found as soon as it is mapped, which may be before it is drawn or placed for good.
+        int shown = -1;
+        PollUntil(
+            [&] {
+                dialog = x->geometry(results);
+                const QRect number(dialog.topLeft() + kNumberAt - QPoint(2, 4), QSize(48, 32));
+                return (shown = readNumber(x->screenshot(), number, 40)) == attempts;
+            },
+            5s);
+        return shown;
+    }
+
+    QList<Cell> cells;
+    bool byKeyboard = false;
+    Cell marked{1, 1};
+    int attempts = 0;
+    int pairsFound = 0;
+    int mismatches = 0;
+
+private:
+    std::array<std::array<int, kRows + 1>, kCols + 1> known{};
+    std::array<std::array<bool, kRows + 1>, kCols + 1> found{};
+};
+
+TEST_F(GameE2e, wholeGameByClickingEndsWithTheAttemptsAndPreviews)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    bool pendingClickTried = false;
+    // Once, while a mismatch is shown, a click on a third card must turn nothing.
+    const auto clickWhilePending = [&](Cell first, Cell second) {
+        if (std::exchange(pendingClickTried, true))
+            return;
+        const std::optional<Cell> third = [&]() -> std::optional<Cell> {
+            for (const Cell& cell : cells)
+                if (!isFound(cell) && cell != first && cell != second)
+                    return cell;
+            return std::nullopt;
+        }();
+        ASSERT_TRUE(third);
+        clickCard(*third);
+        // What must not happen is watched for a while: the pending pair shown, the third card unturned.
+        for (int look = 0; look < 2; ++look) {
+            const QImage screen = x->screenshot();
+            ASSERT_EQ(shownOn(screen, first), knownAs(first)) << "the mismatch turned back too soon to try a click";
+            ASSERT_EQ(shownOn(screen, second), knownAs(second));
+            EXPECT_EQ(shownOn(screen, *third), kBackShown) << "a click while a pair was pending turned a card";
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(playToTheLastPair(clickWhilePending));
     EXPECT_GT(mismatches, 0) << "every turn matched; the turning back went unseen";
 
-    const WindowId results = x->waitForWindow(program->pid(), QStringLiteral("^Výkon$"), 15s);
-    // A window is found as soon as it is mapped, which may be before it is drawn or placed for good.
     QRect dialog;
-    int shownAttempts = -1;
-    PollUntil(
-        [&] {
-            dialog = x->geometry(results);
-            const QRect number(dialog.topLeft() + kNumberAt - QPoint(2, 4), QSize(48, 32));
-            return (shownAttempts = readNumber(x->screenshot(), number, 40)) == attempts;
-        },
-        5s);
-    EXPECT_EQ(shownAttempts, attempts) << "the results show another number of attempts";
+    EXPECT_EQ(shownAttempts(dialog), attempts) << "the results show another number of attempts";
     // The blink ends with every card shown, face up; the dialog may hide some of them.
     const QRect covered = dialog.adjusted(-5, -40, 5, 5);
     QList<std::pair<Cell, int>> faces;
@@ -268,6 +326,56 @@ TEST_F(GameE2e, wholeGameByClickingEndsWithTheAttemptsAndPreviews)
 
     x->click(picture + QPoint(kPicture.width() / 2, kPicture.height() / 2));
     EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Náhled$"))) << "clicking the picture kept it open";
+    ASSERT_RUNNING();
+}
+
+// A resize moves the face-up first card; clicked at its new place it is still the first card, so the
+// game can be finished and the results count exactly the turns made.
+TEST_F(GameE2e, firstCardMovedByAResizeStaysTheFirstCard)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    const Cell moving(2, 2);
+    ASSERT_GE(turn(moving), 0) << "the card did not turn up";
+    const QRect before = layout(kCols, kRows).card(moving.x(), moving.y());
+    ASSERT_NO_FATAL_FAILURE(restoreFromMaximized());
+    ASSERT_NE(layout(kCols, kRows).card(moving.x(), moving.y()), before) << "the card did not move";
+    ASSERT_TRUE(waitUntilShown({{moving, knownAs(moving)}})) << "the first card is not face up after the resize";
+
+    clickCard(moving);
+    QThread::msleep(400);
+    ASSERT_NO_FATAL_FAILURE(finishTurn(moving));
+    ASSERT_NO_FATAL_FAILURE(playToTheLastPair());
+    QRect dialog;
+    EXPECT_EQ(shownAttempts(dialog), attempts) << "the results show another number of attempts";
+    ASSERT_RUNNING();
+}
+
+// The same game without touching the mouse: arrow keys and Space over the board, Enter for the results'
+// OK, and Escape to close the preview.
+TEST_F(GameE2e, wholeGameByKeyboard)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    byKeyboard = true;
+    ASSERT_NO_FATAL_FAILURE(playToTheLastPair());
+    QRect dialog;
+    EXPECT_EQ(shownAttempts(dialog), attempts) << "the results show another number of attempts";
+    x->key({QStringLiteral("Return")});
+    ASSERT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Výkon$"))) << "Enter did not close the results";
+
+    const Cell shownCard(3, 2);
+    clickCard(shownCard);
+    const WindowId preview = x->waitForWindow(program->pid(), QStringLiteral("^Náhled$"));
+    bool drawn = false;
+    x->waitForScreen(
+        [&](const QImage& shot) {
+            const QRect frame = x->geometry(preview);
+            return Near(AverageColour(shot, QRect(frame.topLeft() + QPoint(14, 14), QSize(4, 4))),
+                        kFaces[knownAs(shownCard)]);
+        },
+        5s, &drawn);
+    EXPECT_TRUE(drawn) << "Space after the game did not show the card's picture";
+    x->key({QStringLiteral("Escape")});
+    EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Náhled$"))) << "Escape kept the preview open";
     ASSERT_RUNNING();
 }
 

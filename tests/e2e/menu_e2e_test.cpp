@@ -3,6 +3,7 @@
 #include "E2eTest.h"
 
 #include <QFile>
+#include <QThread>
 
 namespace {
 
@@ -118,6 +119,34 @@ TEST_F(MenuE2e, chosenSetIsDealtNamedAndRememberedAfterARestart)
     EXPECT_TRUE(allBacks(4, 3, kBrownBack)) << "the restart did not deal from the remembered set";
 }
 
+// A letter typed into the list's field chooses the first set it starts; afterwards the list is hidden and
+// keys pressed over the board reach nothing that would change the set.
+TEST_F(MenuE2e, typedLetterChoosesTheSetAndLaterKeysChangeNothing)
+{
+    // No set remembered: the default set is dealt and the list's field is empty.
+    program->addColourSet(QStringLiteral("abeceda"), faceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("Barvy"), faceColours(8), kBrownBack, kPicture);
+    program->addColourSet(QStringLiteral("cisla"), faceColours(8), kBlackBack, kPicture);
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Vyber));
+    ASSERT_NO_FATAL_FAILURE(typeIntoSetList({QStringLiteral("b")}));
+    EXPECT_TRUE(waitForCaption(QStringLiteral("Zapamo - Barvy"))) << program->caption().toStdString();
+    EXPECT_TRUE(waitForBoard(4, 3, kPicture, 12).problems.isEmpty()) << "the list of sets stayed on the board";
+    EXPECT_TRUE(allBacks(4, 3, kBrownBack)) << "the new deal is not from the chosen set";
+    EXPECT_EQ(program->rememberedSet(), 1);
+
+    x->key({QStringLiteral("Down"), QStringLiteral("c"), QStringLiteral("Up"), QStringLiteral("BackSpace"),
+            QStringLiteral("Delete"), QStringLiteral("a")});
+    // Nothing should happen, so there is nothing to wait for but a while.
+    QThread::msleep(700);
+    ASSERT_RUNNING();
+    EXPECT_EQ(program->caption(), QStringLiteral("Zapamo - Barvy"));
+    EXPECT_EQ(program->rememberedSet(), 1);
+    x->screenshot();
+    EXPECT_TRUE(allBacks(4, 3, kBrownBack)) << "keys over the board dealt again";
+}
+
 TEST_F(MenuE2e, konecWritesTheSettingsAndEnds)
 {
     program->addColourSet(QStringLiteral("akvarel"), faceColours(8), kBlackBack, kPicture);
@@ -182,6 +211,14 @@ TEST_F(MenuE2e, aboutDialogOpensAndClosesWithOk)
     // Its OK button, from the dialog's design.
     x->click(x->geometry(about).topLeft() + QPoint(216 + 75 / 2, 184 + 33 / 2));
     EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^O programu$"))) << "OK did not close the dialog";
+    ASSERT_RUNNING();
+
+    // Closed by the window manager, as by its close box, it goes just the same.
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Oprogramu));
+    const WindowId again = x->waitForWindow(program->pid(), QStringLiteral("^O programu$"));
+    x->activate(again);
+    x->key({QStringLiteral("alt+F4")});
+    EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^O programu$"))) << "closing did not end the dialog";
     ASSERT_RUNNING();
 }
 

@@ -8,6 +8,10 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 GameFixture::GameFixture()
@@ -34,6 +38,8 @@ TForm1& GameFixture::start(QSize clientSize)
     form->show();
     form->SetClientWidth(clientSize.width());
     form->SetClientHeight(clientSize.height());
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get())) << "the main window did not become active";
     return *form;
 }
 
@@ -45,6 +51,53 @@ void GameFixture::click(int col, int row)
 void GameFixture::click(TImage& image)
 {
     QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(1, 1));
+}
+
+QWidget* GameFixture::keyboardTarget()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+}
+
+void GameFixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = keyboardTarget();
+    ASSERT_NE(target, nullptr) << "no window takes the keyboard";
+    QTest::keyClick(target, key, modifiers);
+}
+
+void GameFixture::type(const QString& text)
+{
+    for (const QChar character : text) {
+        QWidget* target = keyboardTarget();
+        ASSERT_NE(target, nullptr) << "no window takes the keyboard";
+        const int key = character.toUpper().unicode();
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, character);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, character);
+        QApplication::sendEvent(target, &down);
+        QApplication::sendEvent(target, &up);
+    }
+}
+
+void GameFixture::choose(QAction* item)
+{
+    auto* bar = form->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* title = item;
+    QMenu* menu = nullptr;
+    for (QAction* candidate : bar->actions()) {
+        if (candidate->menu() && candidate->menu()->actions().contains(item)) {
+            title = candidate;
+            menu = candidate->menu();
+        }
+    }
+    ASSERT_TRUE(bar->actions().contains(title)) << "the item is not on the menu";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    if (!menu)
+        return;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << "the menu did not open";
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
 void GameFixture::tick(TTimer& timer)

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QAction;
+class QWidget;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -29,6 +31,13 @@ protected:
     // A left click on a slot's card, as the player makes it.
     void click(int col, int row);
     void click(TImage& image);
+    // Keys as the window system delivers them: to the widget with the keyboard focus, or else to the
+    // active window. Each character is one key press, so Czech letters go through too.
+    static QWidget* keyboardTarget();
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void type(const QString& text);
+    // Clicks the item's title in the menu bar and, for an item of a drop-down menu, the item in it.
+    void choose(QAction* item);
     // One tick of the timer, if it is running, without waiting for it.
     void tick(TTimer& timer);
     // Whether a slot's card shows its face rather than the back (faces are coloured, the back is black).

@@ -1,0 +1,183 @@
+// Keyboard play on the board: the arrow keys move a focus mark over the grid's slots, and Space or Enter
+// does to the marked slot what a click on it does.
+#include "shell/BoardKeys.h"
+
+#include "shell/TImage.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The mark is a frame around the slot, in the gap between cards, so the card itself looks as it always
+// does: a thick yellow line edged in black, which stays visible on any picture and on the board's colour.
+struct MarkLine {
+    QColor colour;
+    int width;
+};
+const MarkLine kMarkLines[] = {{Qt::black, 1}, {QColor(255, 215, 0), 3}, {Qt::black, 1}};
+constexpr int kMarkDistance = 2;
+constexpr int kMarkReach = kMarkDistance + 1 + 3 + 1;
+
+class FocusMark : public QWidget {
+public:
+    explicit FocusMark(QWidget* board) : QWidget(board)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QRect ring = rect();
+        for (const MarkLine& line : kMarkLines) {
+            QPainterPath frame;
+            frame.addRect(ring);
+            ring.adjust(line.width, line.width, -line.width, -line.width);
+            QPainterPath inside;
+            inside.addRect(ring);
+            painter.fillPath(frame.subtracted(inside), line.colour);
+        }
+    }
+};
+
+// To assistive tools the board is one group that holds the cards.
+QAccessibleInterface* accessibleBoard(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !widget->findChild<BoardKeys*>(QString(), Qt::FindDirectChildrenOnly))
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Grouping);
+}
+
+} // namespace
+
+BoardKeys::BoardKeys(QWidget* board, GridSize gridSize, SlotControl slotControl)
+    : QObject(board)
+    , board(board)
+    , mark(new FocusMark(board))
+    , gridSize(std::move(gridSize))
+    , slotControl(std::move(slotControl))
+{
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(accessibleBoard), true);
+    board->setFocusPolicy(Qt::StrongFocus);
+    // Watches the whole program: a click anywhere puts the mark away, as focus rings go when the mouse
+    // is used, and the marked card may move or hide.
+    qApp->installEventFilter(this);
+}
+
+QPoint BoardKeys::FocusedSlot() const
+{
+    return {col, row};
+}
+
+bool BoardKeys::MarkShown() const
+{
+    return mark->isVisible();
+}
+
+bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (keyboardInUse) {
+            keyboardInUse = false;
+            updateMark();
+        }
+        break;
+    case QEvent::KeyPress:
+        if (watched == board && handleKey(*static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (watched == board)
+            updateMark();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched == watchedControl)
+            updateMark();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool BoardKeys::handleKey(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QSize grid = gridSize();
+    switch (key.key()) {
+    case Qt::Key_Left:
+        moveTo(col - 1, row);
+        break;
+    case Qt::Key_Right:
+        moveTo(col + 1, row);
+        break;
+    case Qt::Key_Up:
+        moveTo(col, row - 1);
+        break;
+    case Qt::Key_Down:
+        moveTo(col, row + 1);
+        break;
+    case Qt::Key_Home:
+        moveTo(1, row);
+        break;
+    case Qt::Key_End:
+        moveTo(grid.width(), row);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        moveTo(col, row);
+        if (TImage* control = focusedControl())
+            control->Activate();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The mark stays inside the grid, which a new level may have made smaller.
+void BoardKeys::moveTo(int newCol, int newRow)
+{
+    const QSize grid = gridSize();
+    col = std::clamp(newCol, 1, std::max(1, grid.width()));
+    row = std::clamp(newRow, 1, std::max(1, grid.height()));
+    keyboardInUse = true;
+    updateMark();
+}
+
+TImage* BoardKeys::focusedControl() const
+{
+    const QSize grid = gridSize();
+    if (col > grid.width() || row > grid.height())
+        return nullptr;
+    return slotControl(col, row);
+}
+
+void BoardKeys::updateMark()
+{
+    TImage* control = focusedControl();
+    watchedControl = control;
+    const bool shown = keyboardInUse && board->hasFocus() && control;
+    if (shown) {
+        const QRect slot(control->Left(), control->Top(), control->Width(), control->Height());
+        mark->setGeometry(slot.adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach));
+        mark->raise();
+    }
+    mark->setVisible(shown);
+}

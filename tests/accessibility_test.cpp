@@ -1,0 +1,117 @@
+// What screen readers are told: the board as one group, each card as a button named by its place and,
+// only while it is face up, its picture.
+#include "shell/TImage.h"
+#include "shell/TLabel.h"
+#include "shell/Unit1.h"
+#include "windows/Unit3.h"
+
+#include "support/GameFixture.h"
+
+#include <QAccessible>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+class AccessibilityTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        folder.addSet("abeceda", 12);
+        start();
+    }
+
+    static QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+    QString nameOf(int col, int row) const { return accessible(form->Cards[col][row].Image)->text(QAccessible::Name); }
+    QString faceOf(QPoint slot) const
+    {
+        return QFileInfo(form->Cards[slot.x()][slot.y()].FileName).completeBaseName();
+    }
+
+    // Every card but the given ones says only where it lies.
+    void expectOthersFaceDown(std::initializer_list<QPoint> up) const
+    {
+        for (int row = 1; row <= form->Rows; ++row)
+            for (int col = 1; col <= form->Cols; ++col)
+                if (std::find(up.begin(), up.end(), QPoint(col, row)) == up.end()) {
+                    EXPECT_EQ(nameOf(col, row), QStringLiteral("Karta %1 v řadě %2, rubem nahoru").arg(col).arg(row));
+                }
+    }
+};
+
+TEST_F(AccessibilityTest, boardIsOneGroupOfCardsInSlotOrder)
+{
+    QAccessibleInterface* board = accessible(form->ClientArea());
+    EXPECT_EQ(board->role(), QAccessible::Grouping);
+    EXPECT_EQ(board->text(QAccessible::Name), "Hrací plocha");
+    EXPECT_EQ(board->text(QAccessible::Description), "4 × 3");
+    int previous = -1;
+    for (int row = 1; row <= form->Rows; ++row)
+        for (int col = 1; col <= form->Cols; ++col) {
+            const int index = board->indexOfChild(accessible(form->Cards[col][row].Image));
+            EXPECT_GT(index, previous) << "card " << col << ',' << row;
+            previous = index;
+        }
+    EXPECT_EQ(accessible(form->Cards[1][1].Image)->role(), QAccessible::Button);
+}
+
+TEST_F(AccessibilityTest, namesFollowATurnWithoutGivingAwayFaceDownCards)
+{
+    const QPoint a(1, 1);
+    const QPoint partner = partnerOf(1, 1);
+    QPoint other;
+    for (int col = 2; col <= form->Cols && other.isNull(); ++col)
+        if (QPoint(col, 1) != partner)
+            other = {col, 1};
+    expectOthersFaceDown({});
+
+    click(a.x(), a.y());
+    EXPECT_EQ(nameOf(1, 1), "Karta 1 v řadě 1: " + faceOf(a));
+    expectOthersFaceDown({a});
+
+    click(other.x(), other.y());
+    tick(form->Ti);
+    tick(form->Ti2);
+    expectOthersFaceDown({});
+
+    click(a.x(), a.y());
+    click(partner.x(), partner.y());
+    tick(form->Ti);
+    EXPECT_EQ(nameOf(1, 1), "Karta 1 v řadě 1: " + faceOf(a) + ", nalezená dvojice");
+    EXPECT_EQ(nameOf(partner.x(), partner.y()),
+              QStringLiteral("Karta %1 v řadě %2: ").arg(partner.x()).arg(partner.y()) + faceOf(partner)
+                  + ", nalezená dvojice");
+    expectOthersFaceDown({a, partner});
+}
+
+TEST_F(AccessibilityTest, pressingACardTurnsItAsAClickDoes)
+{
+    QAccessibleActionInterface* actions = accessible(form->Cards[2][3].Image)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form->TurnState, 1);
+    EXPECT_TRUE(faceUp(2, 3));
+}
+
+TEST_F(AccessibilityTest, emptyCellSaysItIsEmpty)
+{
+    choose(form->k1);
+    int empty = 0;
+    for (int row = 1; row <= form->Rows; ++row)
+        for (int col = 1; col <= form->Cols; ++col)
+            if (form->Cards[col][row].Id == kNone) {
+                ++empty;
+                EXPECT_EQ(nameOf(col, row), QStringLiteral("Prázdné místo %1 v řadě %2").arg(col).arg(row));
+            }
+    EXPECT_EQ(empty, 1);
+}
+
+TEST_F(AccessibilityTest, resultsReadTheAttemptsWithTheirLabel)
+{
+    const auto labels = accessible(results->_pp)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), "Počet pokusů:");
+}
+
+} // namespace

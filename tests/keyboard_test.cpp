@@ -1,0 +1,207 @@
+// Playing without a mouse: the focus mark, cards turned with Space or Enter, the preview, menus and
+// dialogs from the keyboard.
+#include "shell/TImage.h"
+#include "shell/TLabel.h"
+#include "shell/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+#include "support/GameFixture.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+
+namespace {
+
+class KeyboardTest : public GameFixture {
+protected:
+    // Moves the mark to the slot with the arrow keys, from wherever it is.
+    void markSlot(QPoint slot)
+    {
+        while (form->boardKeys->FocusedSlot() != slot) {
+            const QPoint at = form->boardKeys->FocusedSlot();
+            const Qt::Key key = at.x() < slot.x()   ? Qt::Key_Right
+                                : at.x() > slot.x() ? Qt::Key_Left
+                                : at.y() < slot.y() ? Qt::Key_Down
+                                                    : Qt::Key_Up;
+            press(key);
+            ASSERT_NE(form->boardKeys->FocusedSlot(), at) << "the mark did not move";
+        }
+    }
+
+    void pressSlot(QPoint slot)
+    {
+        ASSERT_NO_FATAL_FAILURE(markSlot(slot));
+        press(Qt::Key_Space);
+    }
+
+    // The first slot of the grid, in scan order, whose card is still in play and is none of the given ones.
+    QPoint cardInPlay(std::initializer_list<QPoint> others = {}) const
+    {
+        for (int row = 1; row <= form->Rows; ++row)
+            for (int col = 1; col <= form->Cols; ++col)
+                if (form->Cards[col][row].Id != kNone
+                    && std::find(others.begin(), others.end(), QPoint(col, row)) == others.end())
+                    return {col, row};
+        return {};
+    }
+
+    // Plays every pair with one miss before it, except the last, acting on slots as the given way does;
+    // returns the attempts the results show.
+    QString playWithOneMissPerPair(const std::function<void(QPoint)>& act)
+    {
+        while (!form->AllPairsFound()) {
+            const QPoint first = cardInPlay();
+            const QPoint partner = partnerOf(first.x(), first.y());
+            const QPoint miss = cardInPlay({first, partner});
+            if (!miss.isNull()) {
+                act(first);
+                act(miss);
+                tick(form->Ti);
+                tick(form->Ti2);
+            }
+            act(first);
+            act(partner);
+            tick(form->Ti);
+        }
+        QString shown;
+        dialogs.whileModal = [&](TForm&) { shown = results->_pp->Caption(); };
+        for (int step = 0; step < 6; ++step)
+            tick(form->Ti3);
+        return shown;
+    }
+};
+
+TEST_F(KeyboardTest, boardHasTheKeyboardAndTheMarkComesWithTheFirstKey)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    EXPECT_EQ(keyboardTarget(), form->ClientArea());
+    EXPECT_FALSE(form->boardKeys->MarkShown()) << "no key used yet";
+
+    press(Qt::Key_Right);
+    EXPECT_TRUE(form->boardKeys->MarkShown());
+    EXPECT_EQ(form->boardKeys->FocusedSlot(), QPoint(2, 1));
+    press(Qt::Key_End);
+    EXPECT_EQ(form->boardKeys->FocusedSlot(), QPoint(4, 1));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(form->boardKeys->FocusedSlot(), QPoint(4, 3)) << "the mark stays in the grid";
+    press(Qt::Key_Home);
+    EXPECT_EQ(form->boardKeys->FocusedSlot(), QPoint(1, 3));
+
+    click(2, 2);
+    EXPECT_FALSE(form->boardKeys->MarkShown()) << "a click puts the mark away";
+}
+
+// The mark lies in the gap around the card: every pixel of the card stays as it was.
+TEST_F(KeyboardTest, markLeavesTheCardAsItLooks)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    TImage& card = *form->Cards[2][2].Image;
+    const QRect slot(card.Left(), card.Top(), card.Width(), card.Height());
+    const QImage before = form->ClientArea()->grab().toImage().copy(slot);
+    markSlot({2, 2});
+    ASSERT_TRUE(form->boardKeys->MarkShown());
+    const QImage marked = form->ClientArea()->grab().toImage();
+    EXPECT_EQ(marked.copy(slot), before);
+    EXPECT_NE(marked.pixelColor(slot.topLeft() - QPoint(5, 5)), marked.pixelColor(slot.topLeft() - QPoint(12, 12)))
+        << "no mark drawn around the card";
+}
+
+struct WayToPlay {
+    const char* name;
+    bool byKeys;
+};
+
+class WholeGameTest : public KeyboardTest, public testing::WithParamInterface<WayToPlay> {};
+
+// The same turns made with keys and with clicks count the same.
+TEST_P(WholeGameTest, reachesTheResultsWithTheTurnsMade)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    const auto act = [&](QPoint slot) {
+        if (GetParam().byKeys)
+            pressSlot(slot);
+        else
+            click(slot.x(), slot.y());
+    };
+    EXPECT_EQ(playWithOneMissPerPair(act), "11");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WholeGameTest, testing::Values(WayToPlay{"keys", true}, WayToPlay{"clicks", false}),
+                         [](const testing::TestParamInfo<WayToPlay>& info) { return std::string(info.param.name); });
+
+TEST_F(KeyboardTest, keysDoNothingToAnEmptyCellOrAFoundCard)
+{
+    folder.addSet("abeceda", 12);
+    start();
+    choose(form->k1);
+    QPoint empty;
+    for (int row = 1; row <= form->Rows; ++row)
+        for (int col = 1; col <= form->Cols; ++col)
+            if (form->Cards[col][row].Id == kNone)
+                empty = {col, row};
+    ASSERT_FALSE(empty.isNull());
+    pressSlot(empty);
+    EXPECT_EQ(form->TurnState, 0);
+
+    const QPoint first = cardInPlay();
+    const QPoint partner = partnerOf(first.x(), first.y());
+    pressSlot(first);
+    pressSlot(partner);
+    tick(form->Ti);
+    ASSERT_EQ(form->Cards[first.x()][first.y()].Id, kNone) << "the pair was not found";
+    pressSlot(first);
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->TurnState, 0);
+    EXPECT_EQ(form->Attempts, 1);
+}
+
+TEST_F(KeyboardTest, afterTheGameEnterOpensThePreviewAndEscapeClosesIt)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    playWithOneMissPerPair([&](QPoint slot) { click(slot.x(), slot.y()); });
+    markSlot({3, 2});
+    press(Qt::Key_Return);
+    ASSERT_TRUE(form->Form4->Visible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form->Form4; }))
+        << "the preview did not take the keyboard";
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(form->Form4->Visible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
+    EXPECT_EQ(keyboardTarget(), form->ClientArea()) << "the board has the keyboard again";
+}
+
+TEST_F(KeyboardTest, f10OpensTheMenus)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    press(Qt::Key_F10);
+    auto* bar = form->findChild<QMenuBar*>();
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text(), "Hra");
+    press(Qt::Key_Escape);
+}
+
+TEST_F(KeyboardTest, enterPressesTheResultsDialogsOk)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    results->Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == results.get(); }));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(results->isVisible());
+}
+
+} // namespace
