@@ -3,8 +3,9 @@
 
 #include <QFile>
 
+// The sanitizer runtime's own call; GCC does not install the header that declares it.
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+extern "C" void __sanitizer_purge_allocator();
 #endif
 
 namespace {
