@@ -65,6 +65,12 @@ TForm1::TForm1()
     RunHandler([this] { FormCreate(); });
 }
 
+// The keyboard's watcher asks about the grid on every focus change, so it goes while the board is whole.
+TForm1::~TForm1()
+{
+    delete boardKeys;
+}
+
 void TForm1::buildMenu()
 {
     auto* MainMenu1 = new QMenuBar(this);

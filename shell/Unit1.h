@@ -13,6 +13,7 @@ class TForm4;
 class TForm1 : public TForm {
 public:
     TForm1();
+    ~TForm1() override;
 
     // Board
     CardGrid Cards;
