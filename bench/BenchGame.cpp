@@ -2,11 +2,10 @@
 // so that nothing waits for a click, and with every paint of a card or the preview counted.
 #include "BenchGame.h"
 
+#include "shell/Program.h"
 #include "shell/TApplication.h"
 #include "shell/TImage.h"
 #include "shell/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
 #include <QCoreApplication>
@@ -27,12 +26,8 @@ BenchGame::BenchGame(const QString& programFolder, QSize clientSize)
     SetModalPresenter(this);
     Application = TApplication();
     Application.ExeName = programFolder + QStringLiteral("zapamo");
-    main = std::make_unique<TForm1>();
-    Form1 = main.get();
-    about = std::make_unique<TForm2>();
-    Form2 = about.get();
-    results = std::make_unique<TForm3>();
-    Form3 = results.get();
+    program = std::make_unique<Program>();
+    main = &program->MainForm();
 
     for (int row = 1; row <= kMaxRows; ++row)
         for (int col = 1; col <= kMaxCols; ++col)
@@ -53,12 +48,7 @@ BenchGame::BenchGame(const QString& programFolder, QSize clientSize)
 
 BenchGame::~BenchGame()
 {
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    results.reset();
-    about.reset();
-    main.reset();
+    program.reset();
     SetModalPresenter(nullptr);
 }
 

@@ -179,7 +179,7 @@ TEST_F(KeyboardTest, afterTheGameEnterOpensThePreviewAndEscapeClosesIt)
         << "the preview did not take the keyboard";
     press(Qt::Key_Escape);
     EXPECT_FALSE(form->Form4->Visible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }));
     EXPECT_EQ(keyboardTarget(), form->ClientArea()) << "the board has the keyboard again";
 }
 
@@ -199,7 +199,7 @@ TEST_F(KeyboardTest, enterPressesTheResultsDialogsOk)
     folder.addSet("abeceda", 6);
     start();
     results->Show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == results.get(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == results; }));
     press(Qt::Key_Return);
     EXPECT_FALSE(results->isVisible());
 }

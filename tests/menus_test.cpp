@@ -173,7 +173,7 @@ TEST_F(MenuTest, aboutHidesTheSetListAndShowsTheDialog)
     ASSERT_TRUE(form->cb->Visible());
     form->Oprogramu1->trigger();
     EXPECT_FALSE(form->cb->Visible());
-    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({about.get()}));
+    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({about}));
     EXPECT_EQ(about->Caption(), "O programu");
 }
 

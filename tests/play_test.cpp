@@ -153,7 +153,7 @@ TEST_F(PlayTest, flawlessGameCountsOneAttemptPerPairAndEndsInTheResults)
     QString shown;
     dialogs.whileModal = [&](TForm&) { shown = results->_pp->Caption(); };
     tick(form->Ti3);
-    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({results.get()}));
+    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({results}));
     EXPECT_EQ(shown, "6");
     EXPECT_FALSE(form->Ti3.Enabled());
     EXPECT_TRUE(form->Cards[2][2].Image->Visible());
