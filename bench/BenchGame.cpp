@@ -77,21 +77,11 @@ QString BenchGame::facePath(int n) const
 
 QAction* BenchGame::levelAction(int cols, int rows)
 {
-    const int cards = cols * rows;
-    switch (cards) {
-    case 12:
-        return main->Lehk1;
-    case 16:
-        return main->Lehk2;
-    case 20:
-        return main->Stedn1;
-    case 25:
-        return main->k1;
-    case 30:
-        return main->Velmitk1;
-    default:
-        throw std::runtime_error("no such level");
+    for (std::size_t level = 0; level < kLevelCount; ++level) {
+        if (kLevels[level].cols == cols && kLevels[level].rows == rows)
+            return main->LevelItem(static_cast<LevelName>(level));
     }
+    throw std::runtime_error("no level of " + std::to_string(cols) + " x " + std::to_string(rows));
 }
 
 TImage* BenchGame::cardWithFace(const QString& path)

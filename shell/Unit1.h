@@ -3,6 +3,7 @@
 
 #include "game/Board.h"
 #include "shell/BoardKeys.h"
+#include "shell/Levels.h"
 #include "shell/TComboBox.h"
 #include "shell/TForm.h"
 #include "shell/TTimer.h"
@@ -79,6 +80,8 @@ public:
     void k1Click();
     void Velmitk1Click();
     void Oprogramu1Click();
+    // The menu item that chooses a level.
+    QAction* LevelItem(LevelName level) const;
     // Picture-set choice
     void Vbr1Click();
     void cbChange();
@@ -95,7 +98,7 @@ private:
     bool hasEnoughPictures() const { return PictureCount >= CardCount / 2; }
     void stopPlay();
     void startNewGame();
-    void changeLevel(int cols, int rows, bool endIfTooFew);
+    void changeLevel(const Level& level);
     // The slot at a control's position, found as a click finds its card; false when none is there.
     bool findSlotAt(const TImage& control, int& col, int& row) const;
     QString setFolderNamed(const QString& text) const;
