@@ -29,9 +29,8 @@ BenchGame::BenchGame(const QString& programFolder, QSize clientSize)
     program = std::make_unique<Program>();
     main = &program->MainForm();
 
-    for (int row = 1; row <= kMaxRows; ++row)
-        for (int col = 1; col <= kMaxCols; ++col)
-            main->Cards[col][row].Image->installEventFilter(this);
+    for (const auto [col, row] : GridScan(kMaxCols, kMaxRows))
+        main->Cards[col][row].Image->installEventFilter(this);
     main->Form4->im->installEventFilter(this);
 
     main->show();
@@ -86,10 +85,9 @@ QAction* BenchGame::levelAction(int cols, int rows)
 
 TImage* BenchGame::cardWithFace(const QString& path)
 {
-    for (int row = 1; row <= main->Rows; ++row)
-        for (int col = 1; col <= main->Cols; ++col)
-            if (main->Cards[col][row].FileName == path)
-                return main->Cards[col][row].Image;
+    for (const auto [col, row] : GridScan(main->Cols, main->Rows))
+        if (main->Cards[col][row].FileName == path)
+            return main->Cards[col][row].Image;
     return nullptr;
 }
 
@@ -126,13 +124,11 @@ void BenchGame::playToTheEnd()
 {
     TForm1& form = *main;
     for (int pair = 1; pair <= form.CardCount / 2; ++pair) {
-        for (int row = 1; row <= form.Rows; ++row) {
-            for (int col = 1; col <= form.Cols; ++col) {
-                if (form.Cards[col][row].Id != pair)
-                    continue;
-                form.CardClick(*form.Cards[col][row].Image);
-                form.Cards[col][row].Image->repaint();
-            }
+        for (const auto [col, row] : GridScan(form.Cols, form.Rows)) {
+            if (form.Cards[col][row].Id != pair)
+                continue;
+            form.CardClick(*form.Cards[col][row].Image);
+            form.Cards[col][row].Image->repaint();
         }
         // The pair check would tick after 100 ms; ticking it at once judges the pair the same way.
         if (form.Ti.Enabled())
@@ -153,12 +149,11 @@ int BenchGame::paints(const TImage& image) const
 
 bool BenchGame::allCardsPaintedSince(const QHash<const QObject*, int>& before) const
 {
-    for (int row = 1; row <= main->Rows; ++row)
-        for (int col = 1; col <= main->Cols; ++col) {
-            const QObject* card = main->Cards[col][row].Image;
-            if (paintCount.value(card) == before.value(card))
-                return false;
-        }
+    for (const auto [col, row] : GridScan(main->Cols, main->Rows)) {
+        const QObject* card = main->Cards[col][row].Image;
+        if (paintCount.value(card) == before.value(card))
+            return false;
+    }
     return true;
 }
 

@@ -139,16 +139,14 @@ void TForm1::FormCreate()
 
 void TForm1::CreateCardImages()
 {
-    for (int row = 1; row <= kMaxRows; ++row) {
-        for (int col = 1; col <= kMaxCols; ++col) {
-            TCard& card = Cards[col][row];
-            card.Id = kNone;
-            card.Image = new TImage(ClientArea());
-            card.Image->SetVisible(false);
-            card.Image->SetStretch(true);
-            card.Image->SetCursor(TCursor::crHandPoint);
-            card.Image->SetOnClick([this](TImage& sender) { CardClick(sender); });
-        }
+    for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
+        TCard& card = Cards[col][row];
+        card.Id = kNone;
+        card.Image = new TImage(ClientArea());
+        card.Image->SetVisible(false);
+        card.Image->SetStretch(true);
+        card.Image->SetCursor(TCursor::crHandPoint);
+        card.Image->SetOnClick([this](TImage& sender) { CardClick(sender); });
     }
     // The set list lies over the cards.
     cb->raise();
@@ -262,7 +260,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 // No turn under way, no pending check, turn-back or blink.
 void TForm1::stopPlay()
 {
-    TurnState = 0;
+    TurnState = kNoCardTurned;
     Ti.SetEnabled(false);
     Ti2.SetEnabled(false);
     Ti3.SetEnabled(false);

@@ -31,7 +31,7 @@ public:
     int FirstRow = 0;
     int SecondCol = 0;
     int SecondRow = 0;
-    int TurnState = 0; // cards turned in this turn: 0, 1, or 2 while the pair waits to be judged
+    int TurnState = kNoCardTurned; // how far the turn under way has got
     int CardCount = 0;
     int BlinkCount = 0;
     int Attempts = 0;

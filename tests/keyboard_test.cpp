@@ -43,11 +43,10 @@ protected:
     // The first slot of the grid, in scan order, whose card is still in play and is none of the given ones.
     QPoint cardInPlay(std::initializer_list<QPoint> others = {}) const
     {
-        for (int row = 1; row <= form->Rows; ++row)
-            for (int col = 1; col <= form->Cols; ++col)
-                if (form->Cards[col][row].Id != kNone
-                    && std::find(others.begin(), others.end(), QPoint(col, row)) == others.end())
-                    return {col, row};
+        for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+            if (form->Cards[col][row].Id != kNone
+                && std::find(others.begin(), others.end(), QPoint(col, row)) == others.end())
+                return {col, row};
         return {};
     }
 
@@ -147,10 +146,9 @@ TEST_F(KeyboardTest, keysDoNothingToAnEmptyCellOrAFoundCard)
     start();
     choose(form->k1);
     QPoint empty;
-    for (int row = 1; row <= form->Rows; ++row)
-        for (int col = 1; col <= form->Cols; ++col)
-            if (form->Cards[col][row].Id == kNone)
-                empty = {col, row};
+    for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+        if (form->Cards[col][row].Id == kNone)
+            empty = {col, row};
     ASSERT_FALSE(empty.isNull());
     pressSlot(empty);
     EXPECT_EQ(form->TurnState, 0);

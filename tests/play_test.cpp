@@ -32,10 +32,9 @@ protected:
 
     QPoint firstCardNotOfPairs(std::initializer_list<int> pairs) const
     {
-        for (int row = 1; row <= form->Rows; ++row)
-            for (int col = 1; col <= form->Cols; ++col)
-                if (std::find(pairs.begin(), pairs.end(), form->Cards[col][row].Id) == pairs.end())
-                    return {col, row};
+        for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+            if (std::find(pairs.begin(), pairs.end(), form->Cards[col][row].Id) == pairs.end())
+                return {col, row};
         return {0, 0};
     }
 
@@ -65,10 +64,9 @@ protected:
     {
         for (int pair = 1; pair <= form->CardCount / 2; ++pair) {
             QPoint first;
-            for (int row = 1; row <= form->Rows; ++row)
-                for (int col = 1; col <= form->Cols; ++col)
-                    if (form->Cards[col][row].Id == pair && first.isNull())
-                        first = {col, row};
+            for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+                if (form->Cards[col][row].Id == pair && first.isNull())
+                    first = {col, row};
             const QPoint second = partnerOf(first.x(), first.y());
             click(first.x(), first.y());
             click(second.x(), second.y());

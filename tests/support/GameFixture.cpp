@@ -107,11 +107,9 @@ bool GameFixture::faceUp(int col, int row) const
 QPoint GameFixture::partnerOf(int col, int row) const
 {
     const int id = form->Cards[col][row].Id;
-    for (int r = 1; r <= form->Rows; ++r) {
-        for (int c = 1; c <= form->Cols; ++c) {
-            if ((c != col || r != row) && form->Cards[c][r].Id == id)
-                return {c, r};
-        }
+    for (const auto [c, r] : GridScan(form->Cols, form->Rows)) {
+        if ((c != col || r != row) && form->Cards[c][r].Id == id)
+            return {c, r};
     }
     return {0, 0};
 }
