@@ -2,11 +2,10 @@
 // so that nothing waits for a click, and with every paint of a card or the preview counted.
 #include "BenchGame.h"
 
+#include "shell/Program.h"
 #include "shell/TApplication.h"
 #include "shell/TImage.h"
 #include "shell/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
 #include <QCoreApplication>
@@ -27,16 +26,11 @@ BenchGame::BenchGame(const QString& programFolder, QSize clientSize)
     SetModalPresenter(this);
     Application = TApplication();
     Application.ExeName = programFolder + QStringLiteral("zapamo");
-    main = std::make_unique<TForm1>();
-    Form1 = main.get();
-    about = std::make_unique<TForm2>();
-    Form2 = about.get();
-    results = std::make_unique<TForm3>();
-    Form3 = results.get();
+    program = std::make_unique<Program>();
+    main = &program->MainForm();
 
-    for (int row = 1; row <= kMaxRows; ++row)
-        for (int col = 1; col <= kMaxCols; ++col)
-            main->Cards[col][row].Image->installEventFilter(this);
+    for (const auto [col, row] : GridScan(kMaxCols, kMaxRows))
+        main->Cards[col][row].Image->installEventFilter(this);
     main->Form4->im->installEventFilter(this);
 
     main->show();
@@ -53,12 +47,7 @@ BenchGame::BenchGame(const QString& programFolder, QSize clientSize)
 
 BenchGame::~BenchGame()
 {
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    results.reset();
-    about.reset();
-    main.reset();
+    program.reset();
     SetModalPresenter(nullptr);
 }
 
@@ -87,29 +76,18 @@ QString BenchGame::facePath(int n) const
 
 QAction* BenchGame::levelAction(int cols, int rows)
 {
-    const int cards = cols * rows;
-    switch (cards) {
-    case 12:
-        return main->Lehk1;
-    case 16:
-        return main->Lehk2;
-    case 20:
-        return main->Stedn1;
-    case 25:
-        return main->k1;
-    case 30:
-        return main->Velmitk1;
-    default:
-        throw std::runtime_error("no such level");
+    for (std::size_t level = 0; level < kLevelCount; ++level) {
+        if (kLevels[level].cols == cols && kLevels[level].rows == rows)
+            return main->LevelItem(static_cast<LevelName>(level));
     }
+    throw std::runtime_error("no level of " + std::to_string(cols) + " x " + std::to_string(rows));
 }
 
 TImage* BenchGame::cardWithFace(const QString& path)
 {
-    for (int row = 1; row <= main->Rows; ++row)
-        for (int col = 1; col <= main->Cols; ++col)
-            if (main->Cards[col][row].FileName == path)
-                return main->Cards[col][row].Image;
+    for (const auto [col, row] : GridScan(main->Cols, main->Rows))
+        if (main->Cards[col][row].FileName == path)
+            return main->Cards[col][row].Image;
     return nullptr;
 }
 
@@ -146,13 +124,11 @@ void BenchGame::playToTheEnd()
 {
     TForm1& form = *main;
     for (int pair = 1; pair <= form.CardCount / 2; ++pair) {
-        for (int row = 1; row <= form.Rows; ++row) {
-            for (int col = 1; col <= form.Cols; ++col) {
-                if (form.Cards[col][row].Id != pair)
-                    continue;
-                form.CardClick(*form.Cards[col][row].Image);
-                form.Cards[col][row].Image->repaint();
-            }
+        for (const auto [col, row] : GridScan(form.Cols, form.Rows)) {
+            if (form.Cards[col][row].Id != pair)
+                continue;
+            form.CardClick(*form.Cards[col][row].Image);
+            form.Cards[col][row].Image->repaint();
         }
         // The pair check would tick after 100 ms; ticking it at once judges the pair the same way.
         if (form.Ti.Enabled())
@@ -173,12 +149,11 @@ int BenchGame::paints(const TImage& image) const
 
 bool BenchGame::allCardsPaintedSince(const QHash<const QObject*, int>& before) const
 {
-    for (int row = 1; row <= main->Rows; ++row)
-        for (int col = 1; col <= main->Cols; ++col) {
-            const QObject* card = main->Cards[col][row].Image;
-            if (paintCount.value(card) == before.value(card))
-                return false;
-        }
+    for (const auto [col, row] : GridScan(main->Cols, main->Rows)) {
+        const QObject* card = main->Cards[col][row].Image;
+        if (paintCount.value(card) == before.value(card))
+            return false;
+    }
     return true;
 }
 

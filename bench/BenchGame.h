@@ -11,10 +11,9 @@
 
 #include <memory>
 
+class Program;
 class QAction;
 class TForm1;
-class TForm2;
-class TForm3;
 class TImage;
 
 // A maximised window on a full-HD screen: the board the player most often sees.
@@ -65,9 +64,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::unique_ptr<TForm1> main;
-    std::unique_ptr<TForm2> about;
-    std::unique_ptr<TForm3> results;
+    std::unique_ptr<Program> program;
+    TForm1* main = nullptr;
     QSize client;
     QHash<const QObject*, int> paintCount;
     int messages = 0;

@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 
 class TImage;
 
@@ -12,6 +14,11 @@ constexpr int kMaxRows = 5;
 constexpr int kMaxPairs = kMaxCols * kMaxRows / 2;
 // Marks "none" throughout: no card in a slot, no position, no picture for a pair.
 constexpr int kNone = -1;
+
+// The values of TurnState: how far the turn under way has got.
+constexpr int kNoCardTurned = 0;
+constexpr int kFirstCardTurned = 1;
+constexpr int kPairBeingJudged = 2; // clicks are ignored until the pair is judged
 
 // An array indexed from 1, as the board counts columns, rows and pairs.
 template <typename T, int Size>
@@ -33,3 +40,53 @@ struct TCard {
 
 // Cards[column][row], both from 1.
 using CardGrid = OneBasedArray<OneBasedArray<TCard, kMaxRows>, kMaxCols>;
+
+// A slot of the grid: column and row, both from 1.
+struct Slot {
+    int col;
+    int row;
+    bool operator==(const Slot&) const = default;
+};
+
+// The slots of a grid of cols x rows in the order the game goes over them: rows from the top, and in
+// each row columns from the left.
+class GridScan {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Slot;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(int cols, Slot slot) : cols(cols), slot(slot) {}
+        Slot operator*() const { return slot; }
+        Iterator& operator++()
+        {
+            if (++slot.col > cols) {
+                slot.col = 1;
+                ++slot.row;
+            }
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return slot == other.slot; }
+
+    private:
+        int cols = 0;
+        Slot slot{1, 1};
+    };
+
+    GridScan(int cols, int rows) : cols(cols), rows(rows) {}
+    Iterator begin() const { return cols > 0 && rows > 0 ? Iterator(cols, {1, 1}) : end(); }
+    Iterator end() const { return Iterator(cols, {1, rows > 0 ? rows + 1 : 1}); }
+
+private:
+    int cols;
+    int rows;
+};

@@ -23,8 +23,6 @@ QString TForm1::cardName(int col, int row) const
 void TForm1::describeCards()
 {
     ClientArea()->setAccessibleDescription(QStringLiteral("%1 × %2").arg(Cols).arg(Rows));
-    for (int row = 1; row <= Rows; ++row) {
-        for (int col = 1; col <= Cols; ++col)
-            Cards[col][row].Image->SetAccessibleName(cardName(col, row));
-    }
+    for (const auto [col, row] : GridScan(Cols, Rows))
+        Cards[col][row].Image->SetAccessibleName(cardName(col, row));
 }

@@ -47,10 +47,8 @@ void TForm1::ChoosePictures()
 void TForm1::Deal()
 {
     Form4->Hide();
-    for (int row = 1; row <= kMaxRows; ++row) {
-        for (int col = 1; col <= kMaxCols; ++col)
-            clearSlot(Cards[col][row]);
-    }
+    for (const auto [col, row] : GridScan(kMaxCols, kMaxRows))
+        clearSlot(Cards[col][row]);
     // One listing serves every pair: a set may hold thousands of faces.
     const QStringList faces = ListFacePictures(SetDir + QLatin1String(kPicturePattern));
     for (int pair = 1; pair <= CardCount / 2; ++pair) {

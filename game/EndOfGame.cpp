@@ -13,22 +13,18 @@ constexpr int kBlinkSteps = 6;
 
 bool TForm1::AllPairsFound() const
 {
-    for (int row = 1; row <= Rows; ++row) {
-        for (int col = 1; col <= Cols; ++col) {
-            if (Cards[col][row].Id != kNone)
-                return false;
-        }
+    for (const auto [col, row] : GridScan(Cols, Rows)) {
+        if (Cards[col][row].Id != kNone)
+            return false;
     }
     return true;
 }
 
 void TForm1::ToggleCards()
 {
-    for (int row = 1; row <= Rows; ++row) {
-        for (int col = 1; col <= Cols; ++col) {
-            TImage& image = *Cards[col][row].Image;
-            image.SetVisible(!image.Visible());
-        }
+    for (const auto [col, row] : GridScan(Cols, Rows)) {
+        TImage& image = *Cards[col][row].Image;
+        image.SetVisible(!image.Visible());
     }
 }
 
@@ -42,12 +38,10 @@ void TForm1::Ti3Timer()
     Form3->_pp->SetCaption(QString::number(Attempts));
     Form3->ShowModal();
     // Only cells that held a card of this game open a preview; an empty cell has no picture to show.
-    for (int row = 1; row <= Rows; ++row) {
-        for (int col = 1; col <= Cols; ++col) {
-            TCard& card = Cards[col][row];
-            if (!card.FileName.isEmpty())
-                card.Image->SetOnClick([this](TImage& sender) { PreviewClick(sender); });
-        }
+    for (const auto [col, row] : GridScan(Cols, Rows)) {
+        TCard& card = Cards[col][row];
+        if (!card.FileName.isEmpty())
+            card.Image->SetOnClick([this](TImage& sender) { PreviewClick(sender); });
     }
 }
 

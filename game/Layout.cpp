@@ -14,18 +14,16 @@ void TForm1::LayoutBoard()
 {
     const int cellWidth = (ClientWidth() - kMargin) / Cols;
     const int cellHeight = (ClientHeight() - kMargin) / Rows;
-    for (int row = 1; row <= Rows; ++row) {
-        for (int col = 1; col <= Cols; ++col) {
-            TImage& image = *Cards[col][row].Image;
-            image.SetHeight(cellHeight - kMargin);
-            image.SetWidth(cellWidth - kMargin);
-            image.SetTop(kMargin + (row - 1) * cellHeight);
-            image.SetLeft(kMargin + (col - 1) * cellWidth);
-            image.SetVisible(true);
-            image.SetProportional(true);
-        }
+    for (const auto [col, row] : GridScan(Cols, Rows)) {
+        TImage& image = *Cards[col][row].Image;
+        image.SetHeight(cellHeight - kMargin);
+        image.SetWidth(cellWidth - kMargin);
+        image.SetTop(kMargin + (row - 1) * cellHeight);
+        image.SetLeft(kMargin + (col - 1) * cellWidth);
+        image.SetVisible(true);
+        image.SetProportional(true);
     }
-    if (TurnState == 1) {
+    if (TurnState == kFirstCardTurned) {
         FirstLeft = Cards[FirstCol][FirstRow].Image->Left();
         FirstTop = Cards[FirstCol][FirstRow].Image->Top();
     }    describeCards();

@@ -5,11 +5,11 @@
 
 void TForm1::CardClick(TImage& Sender)
 {
-    if (TurnState > 1)
+    if (TurnState == kPairBeingJudged)
         return;
     const int left = Sender.Left();
     const int top = Sender.Top();
-    if (TurnState == 1 && left == FirstLeft && top == FirstTop)
+    if (TurnState == kFirstCardTurned && left == FirstLeft && top == FirstTop)
         return;
     int col = 0;
     int row = 0;
@@ -17,10 +17,10 @@ void TForm1::CardClick(TImage& Sender)
     if (!findSlotAt(Sender, col, row) || Cards[col][row].Id == kNone)
         return;
 
-    if (TurnState == 0) {
+    if (TurnState == kNoCardTurned) {
         FirstCol = col;
         FirstRow = row;
-        TurnState = 1;
+        TurnState = kFirstCardTurned;
         FirstLeft = left;
         FirstTop = top;
         TCard& first = Cards[FirstCol][FirstRow];
@@ -30,7 +30,7 @@ void TForm1::CardClick(TImage& Sender)
     }
     SecondCol = col;
     SecondRow = row;
-    TurnState = 2;
+    TurnState = kPairBeingJudged;
     FirstLeft = kNone;
     FirstTop = kNone;
     TCard& second = Cards[SecondCol][SecondRow];
@@ -56,7 +56,7 @@ void TForm1::TiTimer()
     first.Id = kNone;
     second.Id = kNone;
     Ti.SetEnabled(false);
-    TurnState = 0;
+    TurnState = kNoCardTurned;
     second.Image->SetCursor(TCursor::crHandPoint);
     describeCards();
     if (AllPairsFound()) {
@@ -69,7 +69,7 @@ void TForm1::TiTimer()
 void TForm1::Ti2Timer()
 {
     Ti2.SetEnabled(false);
-    TurnState = 0;
+    TurnState = kNoCardTurned;
     TCard& first = Cards[FirstCol][FirstRow];
     TCard& second = Cards[SecondCol][SecondRow];
     second.Image->SetCursor(TCursor::crHandPoint);

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QMenuBar>
 
+#include <array>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -28,13 +30,24 @@ const QRect kDesignGeometry(327, 124, 615, 546);
 const QRect kSetListGeometry(1, 0, 176, 21);
 const QColor kTeal(0, 128, 128);
 
-constexpr int kStartCols = 4;
-constexpr int kStartRows = 3;
 constexpr char kDefaultSet[] = "abeceda";
 
 const QString kTooFewPictures = QStringLiteral("Je málo obrázků");
 const QString kCaption = QStringLiteral("Zapamo");
 const QString kCaptionWithSet = QStringLiteral("Zapamo - ");
+
+// The menu item of each level and its handler, in the order of the level table.
+struct LevelItemOf {
+    QAction* TForm1::*item;
+    void (TForm1::*handler)();
+};
+constexpr std::array<LevelItemOf, kLevelCount> kLevelItems{{
+    {&TForm1::Lehk1, &TForm1::Lehk1Click},
+    {&TForm1::Lehk2, &TForm1::Lehk2Click},
+    {&TForm1::Stedn1, &TForm1::Stedn1Click},
+    {&TForm1::k1, &TForm1::k1Click},
+    {&TForm1::Velmitk1, &TForm1::Velmitk1Click},
+}};
 
 } // namespace
 
@@ -65,6 +78,12 @@ TForm1::TForm1()
     RunHandler([this] { FormCreate(); });
 }
 
+// The keyboard's watcher asks about the grid on every focus change, so it goes while the board is whole.
+TForm1::~TForm1()
+{
+    delete boardKeys;
+}
+
 void TForm1::buildMenu()
 {
     auto* MainMenu1 = new QMenuBar(this);
@@ -80,18 +99,13 @@ void TForm1::buildMenu()
     // The level items are one radio group: the check moves to a clicked item before its handler runs.
     QMenu* Nastaven1 = MainMenu1->addMenu(QStringLiteral("Nastavení"));
     auto* levels = new QActionGroup(this);
-    const auto level = [&](const QString& caption, void (TForm1::*handler)()) {
-        QAction* action = Nastaven1->addAction(caption);
-        action->setCheckable(true);
-        levels->addAction(action);
-        return command(action, handler);
-    };
-    Lehk1 = level(QStringLiteral("Velmi lehká"), &TForm1::Lehk1Click);
-    Lehk2 = level(QStringLiteral("Lehká"), &TForm1::Lehk2Click);
-    Stedn1 = level(QStringLiteral("Střední"), &TForm1::Stedn1Click);
-    k1 = level(QStringLiteral("Těžká"), &TForm1::k1Click);
-    Velmitk1 = level(QStringLiteral("Velmi těžká"), &TForm1::Velmitk1Click);
-    Lehk1->setChecked(true);
+    for (std::size_t name = 0; name < kLevelCount; ++name) {
+        QAction* item = Nastaven1->addAction(QString::fromUtf8(kLevels[name].caption));
+        item->setCheckable(true);
+        levels->addAction(item);
+        this->*kLevelItems[name].item = command(item, kLevelItems[name].handler);
+    }
+    LevelItem(kStartLevel)->setChecked(true);
 
     Vbr1 = command(MainMenu1->addAction(QStringLiteral("Výběr")), &TForm1::Vbr1Click);
     Oprogramu1 = command(MainMenu1->addAction(QStringLiteral("O programu")), &TForm1::Oprogramu1Click);
@@ -109,8 +123,8 @@ void TForm1::FormCreate()
     LoadSettings();
     if (!cb->Text().isEmpty())
         SetDir = AppDir + cb->Text() + u'/';
-    Cols = kStartCols;
-    Rows = kStartRows;
+    Cols = kLevels[kStartLevel].cols;
+    Rows = kLevels[kStartLevel].rows;
     CardCount = Cols * Rows;
     PictureCount = CountPictures(SetDir + QLatin1String(kPicturePattern));
     CreateCardImages();
@@ -125,16 +139,14 @@ void TForm1::FormCreate()
 
 void TForm1::CreateCardImages()
 {
-    for (int row = 1; row <= kMaxRows; ++row) {
-        for (int col = 1; col <= kMaxCols; ++col) {
-            TCard& card = Cards[col][row];
-            card.Id = kNone;
-            card.Image = new TImage(ClientArea());
-            card.Image->SetVisible(false);
-            card.Image->SetStretch(true);
-            card.Image->SetCursor(TCursor::crHandPoint);
-            card.Image->SetOnClick([this](TImage& sender) { CardClick(sender); });
-        }
+    for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
+        TCard& card = Cards[col][row];
+        card.Id = kNone;
+        card.Image = new TImage(ClientArea());
+        card.Image->SetVisible(false);
+        card.Image->SetStretch(true);
+        card.Image->SetCursor(TCursor::crHandPoint);
+        card.Image->SetOnClick([this](TImage& sender) { CardClick(sender); });
     }
     // The set list lies over the cards.
     cb->raise();
@@ -159,28 +171,32 @@ void TForm1::KOnec1Click()
 
 void TForm1::Lehk1Click()
 {
-    changeLevel(4, 3, false);
+    changeLevel(kLevels[VeryEasy]);
 }
 
 void TForm1::Lehk2Click()
 {
-    changeLevel(4, 4, false);
+    changeLevel(kLevels[Easy]);
 }
 
 void TForm1::Stedn1Click()
 {
-    changeLevel(5, 4, false);
+    changeLevel(kLevels[Medium]);
 }
 
-// Too few pictures for this one level ends the program, as it always has.
 void TForm1::k1Click()
 {
-    changeLevel(5, 5, true);
+    changeLevel(kLevels[Hard]);
 }
 
 void TForm1::Velmitk1Click()
 {
-    changeLevel(6, 5, false);
+    changeLevel(kLevels[VeryHard]);
+}
+
+QAction* TForm1::LevelItem(LevelName level) const
+{
+    return this->*kLevelItems[level].item;
 }
 
 void TForm1::Oprogramu1Click()
@@ -244,7 +260,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 // No turn under way, no pending check, turn-back or blink.
 void TForm1::stopPlay()
 {
-    TurnState = 0;
+    TurnState = kNoCardTurned;
     Ti.SetEnabled(false);
     Ti2.SetEnabled(false);
     Ti3.SetEnabled(false);
@@ -260,15 +276,15 @@ void TForm1::startNewGame()
 
 // A refused level keeps the game on the board as it is, turn and timers included; only the grid size
 // changes, so the next layout spreads the old cards over the new grid.
-void TForm1::changeLevel(int cols, int rows, bool endIfTooFew)
+void TForm1::changeLevel(const Level& level)
 {
     cb->SetVisible(false);
-    Cols = cols;
-    Rows = rows;
+    Cols = level.cols;
+    Rows = level.rows;
     CardCount = Cols * Rows;
     if (!hasEnoughPictures()) {
         ShowMessage(kTooFewPictures);
-        if (endIfTooFew)
+        if (level.tooFewPicturesEndsProgram)
             Application.Terminate();
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "game/Board.h"
 #include "shell/BoardKeys.h"
+#include "shell/Levels.h"
 #include "shell/TComboBox.h"
 #include "shell/TForm.h"
 #include "shell/TTimer.h"
@@ -13,6 +14,7 @@ class TForm4;
 class TForm1 : public TForm {
 public:
     TForm1();
+    ~TForm1() override;
 
     // Board
     CardGrid Cards;
@@ -29,7 +31,7 @@ public:
     int FirstRow = 0;
     int SecondCol = 0;
     int SecondRow = 0;
-    int TurnState = 0; // cards turned in this turn: 0, 1, or 2 while the pair waits to be judged
+    int TurnState = kNoCardTurned; // how far the turn under way has got
     int CardCount = 0;
     int BlinkCount = 0;
     int Attempts = 0;
@@ -78,6 +80,8 @@ public:
     void k1Click();
     void Velmitk1Click();
     void Oprogramu1Click();
+    // The menu item that chooses a level.
+    QAction* LevelItem(LevelName level) const;
     // Picture-set choice
     void Vbr1Click();
     void cbChange();
@@ -94,7 +98,7 @@ private:
     bool hasEnoughPictures() const { return PictureCount >= CardCount / 2; }
     void stopPlay();
     void startNewGame();
-    void changeLevel(int cols, int rows, bool endIfTooFew);
+    void changeLevel(const Level& level);
     // The slot at a control's position, found as a click finds its card; false when none is there.
     bool findSlotAt(const TImage& control, int& col, int& row) const;
     QString setFolderNamed(const QString& text) const;

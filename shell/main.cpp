@@ -1,8 +1,7 @@
 // Zapamo: a memory card game with pictures from folders beside the program.
+#include "shell/Program.h"
 #include "shell/TApplication.h"
 #include "shell/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,13 +12,7 @@ int main(int argc, char* argv[])
     Application.ExeName = QCoreApplication::applicationFilePath();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zapamo-window.png")));
 
-    TForm1 mainForm;
-    Form1 = &mainForm;
-    TForm2 aboutDialog;
-    Form2 = &aboutDialog;
-    TForm3 resultsDialog;
-    Form3 = &resultsDialog;
-
-    mainForm.showMaximized();
+    const Program program;
+    program.MainForm().showMaximized();
     return QApplication::exec();
 }

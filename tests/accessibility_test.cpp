@@ -32,11 +32,10 @@ protected:
     // Every card but the given ones says only where it lies.
     void expectOthersFaceDown(std::initializer_list<QPoint> up) const
     {
-        for (int row = 1; row <= form->Rows; ++row)
-            for (int col = 1; col <= form->Cols; ++col)
-                if (std::find(up.begin(), up.end(), QPoint(col, row)) == up.end()) {
-                    EXPECT_EQ(nameOf(col, row), QStringLiteral("Karta %1 v řadě %2, rubem nahoru").arg(col).arg(row));
-                }
+        for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+            if (std::find(up.begin(), up.end(), QPoint(col, row)) == up.end()) {
+                EXPECT_EQ(nameOf(col, row), QStringLiteral("Karta %1 v řadě %2, rubem nahoru").arg(col).arg(row));
+            }
     }
 };
 
@@ -47,12 +46,11 @@ TEST_F(AccessibilityTest, boardIsOneGroupOfCardsInSlotOrder)
     EXPECT_EQ(board->text(QAccessible::Name), "Hrací plocha");
     EXPECT_EQ(board->text(QAccessible::Description), "4 × 3");
     int previous = -1;
-    for (int row = 1; row <= form->Rows; ++row)
-        for (int col = 1; col <= form->Cols; ++col) {
-            const int index = board->indexOfChild(accessible(form->Cards[col][row].Image));
-            EXPECT_GT(index, previous) << "card " << col << ',' << row;
-            previous = index;
-        }
+    for (const auto [col, row] : GridScan(form->Cols, form->Rows)) {
+        const int index = board->indexOfChild(accessible(form->Cards[col][row].Image));
+        EXPECT_GT(index, previous) << "card " << col << ',' << row;
+        previous = index;
+    }
     EXPECT_EQ(accessible(form->Cards[1][1].Image)->role(), QAccessible::Button);
 }
 
@@ -98,12 +96,11 @@ TEST_F(AccessibilityTest, emptyCellSaysItIsEmpty)
 {
     choose(form->k1);
     int empty = 0;
-    for (int row = 1; row <= form->Rows; ++row)
-        for (int col = 1; col <= form->Cols; ++col)
-            if (form->Cards[col][row].Id == kNone) {
-                ++empty;
-                EXPECT_EQ(nameOf(col, row), QStringLiteral("Prázdné místo %1 v řadě %2").arg(col).arg(row));
-            }
+    for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+        if (form->Cards[col][row].Id == kNone) {
+            ++empty;
+            EXPECT_EQ(nameOf(col, row), QStringLiteral("Prázdné místo %1 v řadě %2").arg(col).arg(row));
+        }
     EXPECT_EQ(empty, 1);
 }
 

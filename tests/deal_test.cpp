@@ -1,4 +1,5 @@
 // Dealing and laying out the board: which cards go where, and where each card sits in the window.
+#include "shell/Random.h"
 #include "shell/TImage.h"
 #include "shell/Unit1.h"
 
@@ -24,6 +25,24 @@ protected:
     }
 };
 
+// One seed gives one deal: the pictures drawn in pair order, then each card's column drawn before its row.
+TEST_F(DealTest, seedPinsTheWholeDeal)
+{
+    folder.addSet("abeceda", 8);
+    start();
+    SetRandSeed(2026);
+    dealGrid(4, 3);
+    QString pictures;
+    for (int pair = 1; pair <= 6; ++pair)
+        pictures += QString::number(form->Pairs[pair]);
+    QString ids;
+    for (const auto [col, row] : GridScan(4, 3))
+        ids += QString::number(form->Cards[col][row].Id);
+    EXPECT_EQ(pictures, "274816");
+    // Row by row, the pair on each cell.
+    EXPECT_EQ(ids, "5132" "6461" "2453");
+}
+
 struct Grid {
     int cols;
     int rows;
@@ -41,21 +60,19 @@ TEST_P(DealAtEveryLevel, putsEachPairOnExactlyTwoCellsOfTheGrid)
 
     std::map<int, int> cardsOfPair;
     int emptyCells = 0;
-    for (int row = 1; row <= kMaxRows; ++row) {
-        for (int col = 1; col <= kMaxCols; ++col) {
-            const TCard& card = form->Cards[col][row];
-            const bool inGrid = col <= cols && row <= rows;
-            if (!inGrid) {
-                EXPECT_EQ(card.Id, kNone);
-                EXPECT_FALSE(card.Image->Visible());
-                continue;
-            }
-            EXPECT_TRUE(card.Image->Visible());
-            if (card.Id == kNone)
-                ++emptyCells;
-            else
-                ++cardsOfPair[card.Id];
+    for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
+        const TCard& card = form->Cards[col][row];
+        const bool inGrid = col <= cols && row <= rows;
+        if (!inGrid) {
+            EXPECT_EQ(card.Id, kNone);
+            EXPECT_FALSE(card.Image->Visible());
+            continue;
         }
+        EXPECT_TRUE(card.Image->Visible());
+        if (card.Id == kNone)
+            ++emptyCells;
+        else
+            ++cardsOfPair[card.Id];
     }
     EXPECT_EQ(emptyCells, cols * rows % 2); // the 5 x 5 grid keeps one cell free
     ASSERT_EQ(static_cast<int>(cardsOfPair.size()), pairs);
@@ -127,12 +144,11 @@ TEST_F(DealTest, spareCellOfTheFiveByFiveGridShowsNothingAndIgnoresClicks)
     dealGrid(5, 5);
     int col = 0;
     int row = 0;
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 5; ++c)
-            if (form->Cards[c][r].Id == kNone) {
-                col = c;
-                row = r;
-            }
+    for (const auto [c, r] : GridScan(5, 5))
+        if (form->Cards[c][r].Id == kNone) {
+            col = c;
+            row = r;
+        }
     ASSERT_NE(col, 0);
     TImage& spare = *form->Cards[col][row].Image;
     EXPECT_TRUE(spare.Picture.Image().isNull());
@@ -148,9 +164,8 @@ TEST_F(DealTest, smallerLevelHidesTheCellsOutsideItsGrid)
     dealGrid(6, 5);
     dealGrid(4, 3);
     form->LayoutBoard();
-    for (int row = 1; row <= kMaxRows; ++row)
-        for (int col = 1; col <= kMaxCols; ++col)
-            EXPECT_EQ(form->Cards[col][row].Image->Visible(), col <= 4 && row <= 3) << col << "," << row;
+    for (const auto [col, row] : GridScan(kMaxCols, kMaxRows))
+        EXPECT_EQ(form->Cards[col][row].Image->Visible(), col <= 4 && row <= 3) << col << "," << row;
 }
 
 struct LayoutCase {

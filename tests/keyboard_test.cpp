@@ -43,11 +43,10 @@ protected:
     // The first slot of the grid, in scan order, whose card is still in play and is none of the given ones.
     QPoint cardInPlay(std::initializer_list<QPoint> others = {}) const
     {
-        for (int row = 1; row <= form->Rows; ++row)
-            for (int col = 1; col <= form->Cols; ++col)
-                if (form->Cards[col][row].Id != kNone
-                    && std::find(others.begin(), others.end(), QPoint(col, row)) == others.end())
-                    return {col, row};
+        for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+            if (form->Cards[col][row].Id != kNone
+                && std::find(others.begin(), others.end(), QPoint(col, row)) == others.end())
+                return {col, row};
         return {};
     }
 
@@ -147,10 +146,9 @@ TEST_F(KeyboardTest, keysDoNothingToAnEmptyCellOrAFoundCard)
     start();
     choose(form->k1);
     QPoint empty;
-    for (int row = 1; row <= form->Rows; ++row)
-        for (int col = 1; col <= form->Cols; ++col)
-            if (form->Cards[col][row].Id == kNone)
-                empty = {col, row};
+    for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+        if (form->Cards[col][row].Id == kNone)
+            empty = {col, row};
     ASSERT_FALSE(empty.isNull());
     pressSlot(empty);
     EXPECT_EQ(form->TurnState, 0);
@@ -179,7 +177,7 @@ TEST_F(KeyboardTest, afterTheGameEnterOpensThePreviewAndEscapeClosesIt)
         << "the preview did not take the keyboard";
     press(Qt::Key_Escape);
     EXPECT_FALSE(form->Form4->Visible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }));
     EXPECT_EQ(keyboardTarget(), form->ClientArea()) << "the board has the keyboard again";
 }
 
@@ -199,7 +197,7 @@ TEST_F(KeyboardTest, enterPressesTheResultsDialogsOk)
     folder.addSet("abeceda", 6);
     start();
     results->Show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == results.get(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == results; }));
     press(Qt::Key_Return);
     EXPECT_FALSE(results->isVisible());
 }

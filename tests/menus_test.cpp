@@ -26,9 +26,8 @@ protected:
     int cardsDealt() const
     {
         int dealt = 0;
-        for (int row = 1; row <= kMaxRows; ++row)
-            for (int col = 1; col <= kMaxCols; ++col)
-                dealt += form->Cards[col][row].Id != kNone ? 1 : 0;
+        for (const auto [col, row] : GridScan(kMaxCols, kMaxRows))
+            dealt += form->Cards[col][row].Id != kNone ? 1 : 0;
         return dealt;
     }
 
@@ -173,7 +172,7 @@ TEST_F(MenuTest, aboutHidesTheSetListAndShowsTheDialog)
     ASSERT_TRUE(form->cb->Visible());
     form->Oprogramu1->trigger();
     EXPECT_FALSE(form->cb->Visible());
-    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({about.get()}));
+    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({about}));
     EXPECT_EQ(about->Caption(), "O programu");
 }
 

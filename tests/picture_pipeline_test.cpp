@@ -196,9 +196,8 @@ TEST_F(PipelineGameTest, portraitPhotoStoredSidewaysPreviewsUpright)
 {
     folder.addSet("abeceda", 6);
     start();
-    for (int row = 1; row <= 3; ++row)
-        for (int col = 1; col <= 4; ++col)
-            WriteJpegImage(form->Cards[col][row].FileName, quarters(400, 300), ExifWithOrientation(6));
+    for (const auto [col, row] : GridScan(4, 3))
+        WriteJpegImage(form->Cards[col][row].FileName, quarters(400, 300), ExifWithOrientation(6));
     form->PreviewClick(*form->Cards[1][1].Image);
     EXPECT_EQ(form->Form4->ClientWidth(), 320);
     EXPECT_EQ(form->Form4->ClientHeight(), 420);

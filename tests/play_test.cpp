@@ -37,10 +37,9 @@ protected:
 
     QPoint firstCardNotOfPairs(std::initializer_list<int> pairs) const
     {
-        for (int row = 1; row <= form->Rows; ++row)
-            for (int col = 1; col <= form->Cols; ++col)
-                if (std::find(pairs.begin(), pairs.end(), form->Cards[col][row].Id) == pairs.end())
-                    return {col, row};
+        for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+            if (std::find(pairs.begin(), pairs.end(), form->Cards[col][row].Id) == pairs.end())
+                return {col, row};
         return {0, 0};
     }
 
@@ -70,10 +69,9 @@ protected:
     {
         for (int pair = 1; pair <= form->CardCount / 2; ++pair) {
             QPoint first;
-            for (int row = 1; row <= form->Rows; ++row)
-                for (int col = 1; col <= form->Cols; ++col)
-                    if (form->Cards[col][row].Id == pair && first.isNull())
-                        first = {col, row};
+            for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+                if (form->Cards[col][row].Id == pair && first.isNull())
+                    first = {col, row};
             const QPoint second = partnerOf(first.x(), first.y());
             click(first.x(), first.y());
             click(second.x(), second.y());
@@ -168,7 +166,7 @@ TEST_F(PlayTest, flawlessGameCountsOneAttemptPerPairAndEndsInTheResults)
     QString shown;
     dialogs.whileModal = [&](TForm&) { shown = results->_pp->Caption(); };
     tick(form->Ti3);
-    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({results.get()}));
+    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({results}));
     EXPECT_EQ(shown, "6");
     EXPECT_FALSE(form->Ti3.Enabled());
     EXPECT_TRUE(form->Cards[2][2].Image->Visible());

@@ -16,11 +16,10 @@ protected:
     int cardsShown() const
     {
         int shown = 0;
-        for (int row = 1; row <= kMaxRows; ++row)
-            for (int col = 1; col <= kMaxCols; ++col) {
-                const TImage& image = *form->Cards[col][row].Image;
-                shown += image.Visible() && !image.Picture.Image().isNull() ? 1 : 0;
-            }
+        for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
+            const TImage& image = *form->Cards[col][row].Image;
+            shown += image.Visible() && !image.Picture.Image().isNull() ? 1 : 0;
+        }
         return shown;
     }
 };

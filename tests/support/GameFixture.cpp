@@ -2,11 +2,10 @@
 #include "support/GameFixture.h"
 
 #include "shell/Dispatch.h"
+#include "shell/Program.h"
 #include "shell/TApplication.h"
 #include "shell/TImage.h"
 #include "shell/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -20,26 +19,19 @@ GameFixture::GameFixture()
     Application.ExeName = folder.exeName();
 }
 
-GameFixture::~GameFixture()
-{
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-}
+GameFixture::~GameFixture() = default;
 
 TForm1& GameFixture::start(QSize clientSize)
 {
-    form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    about = std::make_unique<TForm2>();
-    Form2 = about.get();
-    results = std::make_unique<TForm3>();
-    Form3 = results.get();
+    program = std::make_unique<Program>();
+    form = &program->MainForm();
+    about = &program->AboutDialog();
+    results = &program->ResultsDialog();
     form->show();
     form->SetClientWidth(clientSize.width());
     form->SetClientHeight(clientSize.height());
     form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get())) << "the main window did not become active";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form)) << "the main window did not become active";
     return *form;
 }
 
@@ -115,11 +107,9 @@ bool GameFixture::faceUp(int col, int row) const
 QPoint GameFixture::partnerOf(int col, int row) const
 {
     const int id = form->Cards[col][row].Id;
-    for (int r = 1; r <= form->Rows; ++r) {
-        for (int c = 1; c <= form->Cols; ++c) {
-            if ((c != col || r != row) && form->Cards[c][r].Id == id)
-                return {c, r};
-        }
+    for (const auto [c, r] : GridScan(form->Cols, form->Rows)) {
+        if ((c != col || r != row) && form->Cards[c][r].Id == id)
+            return {c, r};
     }
     return {0, 0};
 }

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class Program;
 class QAction;
 class QWidget;
 class TForm1;
@@ -47,7 +48,8 @@ protected:
 
     ProgramFolder folder;
     RecordingPresenter dialogs;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> about;
-    std::unique_ptr<TForm3> results;
+    std::unique_ptr<Program> program;
+    TForm1* form = nullptr;
+    TForm2* about = nullptr;
+    TForm3* results = nullptr;
 };
