@@ -3,8 +3,8 @@
 #include "BenchGame.h"
 
 #include "shell/Program.h"
-#include "shell/TApplication.h"
-#include "shell/TImage.h"
+#include "TApplication.h"
+#include "TImage.h"
 #include "shell/Unit1.h"
 #include "windows/Unit4.h"
 

@@ -2,7 +2,7 @@
 // so that nothing waits for a click, and with every paint of a card or the preview counted.
 #pragma once
 
-#include "shell/Dialogs.h"
+#include "Dialogs.h"
 
 #include <QHash>
 #include <QObject>

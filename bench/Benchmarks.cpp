@@ -12,10 +12,10 @@
 #include "PhotoSets.h"
 #include "RawDecode.h"
 
-#include "library/PictureSets.h"
-#include "shell/JpegDecoder.h"
-#include "shell/PictureCache.h"
-#include "shell/TImage.h"
+#include "PictureSets.h"
+#include "JpegDecoder.h"
+#include "PictureCache.h"
+#include "TImage.h"
 #include "shell/Unit1.h"
 #include "windows/Unit4.h"
 

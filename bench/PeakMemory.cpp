@@ -5,8 +5,8 @@
 #include "BenchGame.h"
 #include "PhotoSets.h"
 
-#include "shell/Dispatch.h"
-#include "shell/TImage.h"
+#include "Dispatch.h"
+#include "TImage.h"
 #include "shell/Unit1.h"
 #include "support/ProcessMemory.h"
 #include "windows/Unit4.h"

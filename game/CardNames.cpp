@@ -2,7 +2,7 @@
 // of a card that lies face down.
 #include "shell/Unit1.h"
 
-#include "shell/TImage.h"
+#include "TImage.h"
 
 #include <QFileInfo>
 

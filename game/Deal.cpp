@@ -1,9 +1,9 @@
 // Dealing a game: choosing the pictures and putting each card of every pair face down on a free cell.
 #include "shell/Unit1.h"
 
-#include "library/PictureSets.h"
-#include "shell/Random.h"
-#include "shell/TImage.h"
+#include "PictureSets.h"
+#include "Random.h"
+#include "TImage.h"
 #include "windows/Unit4.h"
 
 namespace {

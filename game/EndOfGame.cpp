@@ -1,8 +1,8 @@
 // The end of a game: the blink, the results dialog, and every card opening its picture afterwards.
 #include "shell/Unit1.h"
 
-#include "shell/TImage.h"
-#include "shell/TLabel.h"
+#include "TImage.h"
+#include "TLabel.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 

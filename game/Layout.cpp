@@ -1,7 +1,7 @@
 // Sizing and placing the cards of the grid in the main window's client area.
 #include "shell/Unit1.h"
 
-#include "shell/TImage.h"
+#include "TImage.h"
 
 namespace {
 // The margin at the left and top, and the gap between cards.

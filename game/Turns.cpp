@@ -1,7 +1,7 @@
 // The play: turning two cards, judging them as a pair, and turning a mismatch back.
 #include "shell/Unit1.h"
 
-#include "shell/TImage.h"
+#include "TImage.h"
 
 void TForm1::CardClick(TImage& Sender)
 {

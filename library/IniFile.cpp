@@ -1,7 +1,7 @@
 // A Windows INI file, read and edited line by line so that everything left untouched stays as it was.
-#include "library/IniFile.h"
+#include "IniFile.h"
 
-#include "library/RegularFile.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QSaveFile>

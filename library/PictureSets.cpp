@@ -1,5 +1,5 @@
 // The folder convention for picture sets: set folders beside the executable, faces and a back in each.
-#include "library/PictureSets.h"
+#include "PictureSets.h"
 
 #include <QByteArrayView>
 #include <QFile>

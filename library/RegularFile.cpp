@@ -1,6 +1,6 @@
 // A file opened for reading only when it is a regular file: a FIFO, a device or a folder in its
 // place is refused at once instead of blocking the program or feeding it without end.
-#include "library/RegularFile.h"
+#include "RegularFile.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // The remembered picture-set choice: a position in the sorted set list, kept in the settings file.
-#include "library/Settings.h"
+#include "Settings.h"
 
-#include "library/IniFile.h"
+#include "IniFile.h"
 
 namespace {
 const QByteArray kSection = "Form1";

@@ -1,13 +1,13 @@
 // The main window: its design, start-up, menu commands and the choice of picture set.
 #include "shell/Unit1.h"
 
-#include "library/PictureSets.h"
-#include "library/Settings.h"
-#include "shell/Dialogs.h"
-#include "shell/Dispatch.h"
-#include "shell/Random.h"
-#include "shell/TApplication.h"
-#include "shell/TImage.h"
+#include "PictureSets.h"
+#include "Settings.h"
+#include "Dialogs.h"
+#include "Dispatch.h"
+#include "Random.h"
+#include "TApplication.h"
+#include "TImage.h"
 #include "windows/Unit2.h"
 #include "windows/Unit4.h"
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "game/Board.h"
-#include "shell/BoardKeys.h"
+#include "BoardKeys.h"
 #include "shell/Levels.h"
-#include "shell/TComboBox.h"
-#include "shell/TForm.h"
-#include "shell/TTimer.h"
+#include "TComboBox.h"
+#include "TForm.h"
+#include "TTimer.h"
 
 class QAction;
 class TForm4;

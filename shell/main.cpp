@@ -1,6 +1,6 @@
 // Zapamo: a memory card game with pictures from folders beside the program.
 #include "shell/Program.h"
-#include "shell/TApplication.h"
+#include "TApplication.h"
 #include "shell/Unit1.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // What screen readers are told: the board as one group, each card as a button named by its place and,
 // only while it is face up, its picture.
-#include "shell/TImage.h"
-#include "shell/TLabel.h"
+#include "TImage.h"
+#include "TLabel.h"
 #include "shell/Unit1.h"
 #include "windows/Unit3.h"
 

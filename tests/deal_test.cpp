@@ -1,6 +1,6 @@
 // Dealing and laying out the board: which cards go where, and where each card sits in the window.
-#include "shell/Random.h"
-#include "shell/TImage.h"
+#include "Random.h"
+#include "TImage.h"
 #include "shell/Unit1.h"
 
 #include "support/GameFixture.h"

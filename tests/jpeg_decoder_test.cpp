@@ -1,5 +1,5 @@
 // Decoding JPEG files: real files from other encoders, and files no player should be able to break.
-#include "shell/JpegDecoder.h"
+#include "JpegDecoder.h"
 
 #include "support/JpegWriter.h"
 

@@ -1,7 +1,7 @@
 // Playing without a mouse: the focus mark, cards turned with Space or Enter, the preview, menus and
 // dialogs from the keyboard.
-#include "shell/TImage.h"
-#include "shell/TLabel.h"
+#include "TImage.h"
+#include "TLabel.h"
 #include "shell/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"

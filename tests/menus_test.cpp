@@ -1,7 +1,7 @@
 // Menu commands, difficulty levels and the choice of picture set.
-#include "shell/TApplication.h"
-#include "shell/TComboBox.h"
-#include "shell/TImage.h"
+#include "TApplication.h"
+#include "TComboBox.h"
+#include "TImage.h"
 #include "shell/Unit1.h"
 #include "windows/Unit2.h"
 

@@ -1,5 +1,5 @@
 // The drawing rule of picture controls: how large a picture is drawn in a control of a given size.
-#include "shell/PictureFit.h"
+#include "PictureFit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Pictures at any size: decoded once and shared, at the scale a card needs, and turned upright.
-#include "shell/ExifOrientation.h"
-#include "shell/PictureCache.h"
-#include "shell/TImage.h"
+#include "ExifOrientation.h"
+#include "PictureCache.h"
+#include "TImage.h"
 #include "shell/Unit1.h"
 #include "windows/Unit4.h"
 

@@ -1,5 +1,5 @@
 // The folder convention: which files are face pictures, which folders are sets, and in what order.
-#include "library/PictureSets.h"
+#include "PictureSets.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Play: turning cards, judging pairs, the end of a game with its results, and the preview afterwards.
-#include "shell/TImage.h"
-#include "shell/TLabel.h"
+#include "TImage.h"
+#include "TLabel.h"
 #include "shell/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"

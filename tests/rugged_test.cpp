@@ -1,7 +1,7 @@
 // What players drop beside the game: broken pictures, odd settings files and odd folders. Each gets a
 // clear message, and the game stays playable.
-#include "library/Settings.h"
-#include "shell/TImage.h"
+#include "Settings.h"
+#include "TImage.h"
 #include "shell/Unit1.h"
 
 #include "support/FifoUnblocker.h"

@@ -1,6 +1,6 @@
 // The settings file: reading the remembered set as the INI reader does, and saving without losing a byte.
-#include "library/IniFile.h"
-#include "library/Settings.h"
+#include "IniFile.h"
+#include "Settings.h"
 
 #include "support/WriteProtection.h"
 

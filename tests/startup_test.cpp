@@ -1,6 +1,6 @@
 // Start-up: which set the program opens with, the first deal, and what it says when pictures are few.
-#include "shell/TApplication.h"
-#include "shell/TImage.h"
+#include "TApplication.h"
+#include "TImage.h"
 #include "shell/Unit1.h"
 
 #include "support/GameFixture.h"

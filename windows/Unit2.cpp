@@ -1,8 +1,8 @@
 // The about dialog: the program's name, its makers and its version.
 #include "windows/Unit2.h"
 
-#include "shell/TButton.h"
-#include "shell/TLabel.h"
+#include "TButton.h"
+#include "TLabel.h"
 
 TForm2* Form2 = nullptr;
 

@@ -1,7 +1,7 @@
 // The about dialog: the program's name, its makers and its version.
 #pragma once
 
-#include "shell/TForm.h"
+#include "TForm.h"
 
 class TButton;
 class TLabel;

@@ -1,8 +1,8 @@
 // The results dialog: how many attempts the finished game took.
 #include "windows/Unit3.h"
 
-#include "shell/TButton.h"
-#include "shell/TLabel.h"
+#include "TButton.h"
+#include "TLabel.h"
 
 TForm3* Form3 = nullptr;
 

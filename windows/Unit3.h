@@ -1,7 +1,7 @@
 // The results dialog: how many attempts the finished game took.
 #pragma once
 
-#include "shell/TForm.h"
+#include "TForm.h"
 
 class TButton;
 class TLabel;

@@ -1,7 +1,7 @@
 // The preview window: a card's picture at natural size in a borderless navy frame.
 #include "windows/Unit4.h"
 
-#include "shell/TImage.h"
+#include "TImage.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 // The preview window: a card's picture at natural size in a borderless navy frame.
 #pragma once
 
-#include "shell/TForm.h"
-#include "shell/TTimer.h"
+#include "TForm.h"
+#include "TTimer.h"
 
 class TImage;
 

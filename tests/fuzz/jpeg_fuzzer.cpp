@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the JPEG decoder along both roads a picture takes, a card and the preview,
 // and checks that reading the same bytes from a file, a chunk at a time, gives the same picture.
-#include "shell/JpegDecoder.h"
+#include "JpegDecoder.h"
 
 #include <cstdint>
 #include <cstdlib>

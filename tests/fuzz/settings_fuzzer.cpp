@@ -1,6 +1,6 @@
 // Any settings file, however odd, reads without failing and saves the choice so that it reads back,
 // keeping every other line.
-#include "library/IniFile.h"
+#include "IniFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // A game in a throw-away program folder, with its windows made and its dialogs recorded instead of shown.
 #include "support/GameFixture.h"
 
-#include "shell/Dispatch.h"
+#include "Dispatch.h"
 #include "shell/Program.h"
-#include "shell/TApplication.h"
-#include "shell/TImage.h"
+#include "TApplication.h"
+#include "TImage.h"
 #include "shell/Unit1.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Stands in for message boxes and modal dialogs: records what would have been shown and returns at once.
 #pragma once
 
-#include "shell/Dialogs.h"
+#include "Dialogs.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 // A text label that grows to fit its caption, keeping its top-left corner.
-#include "shell/TLabel.h"
+#include "TLabel.h"
 
 TLabel::TLabel(QWidget* parent, const QRect& geometry, const QString& caption)
     : QLabel(parent)

@@ -1,7 +1,7 @@
 // The picture control: a rectangle on a form that shows a JPEG picture and may react to clicks.
 #pragma once
 
-#include "shell/PictureCache.h"
+#include "ScaledPicture.h"
 
 #include <QImage>
 #include <QTimer>
@@ -16,11 +16,10 @@ enum class TCursor { crArrow, crHandPoint, crHourGlass };
 // A click action; an empty one means the control ignores clicks.
 using TNotifyEvent = std::function<void(TImage& Sender)>;
 
-// A control's picture. It is decoded at the smallest scale that covers the control, through the shared
-// cache, and decoded again at a larger scale when the control grows past it.
+// A control's picture, decoded for the size the control draws it at.
 class TPicture {
 public:
-    explicit TPicture(TImage& owner) : owner(owner) {}
+    explicit TPicture(TImage& owner);
 
     // Shows the file's picture; throws with a message naming the file when it cannot be decoded,
     // and then keeps the picture it had.
@@ -28,23 +27,20 @@ public:
     // Shows nothing.
     void Clear();
     // The file whose picture is shown; empty when none is.
-    const QString& FileName() const { return source.path; }
+    const QString& FileName() const { return scaled.FileName(); }
     // The natural size, upright.
-    int Width() const { return natural.width(); }
-    int Height() const { return natural.height(); }
+    int Width() const { return scaled.Natural().width(); }
+    int Height() const { return scaled.Natural().height(); }
     // The picture as decoded for this control, upright.
-    const QImage& Image() const { return image; }
+    const QImage& Image() const { return scaled.Image(); }
     // The picture decoded at a scale that covers the size it is drawn at, as far as the file allows.
-    const QImage& CoveringImage(QSize size);
+    const QImage& CoveringImage(QSize size) { return scaled.Covering(size); }
     // The picture smoothly scaled to the size it is drawn at.
-    QImage DrawnAt(QSize size);
+    QImage DrawnAt(QSize size) { return scaled.DrawnAt(size); }
 
 private:
     TImage& owner;
-    PictureCache::Source source;
-    QSize natural;
-    int scale = 0;
-    QImage image;
+    ScaledPicture scaled;
 };
 
 class TImage : public QWidget {

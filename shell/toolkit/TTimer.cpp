@@ -1,7 +1,7 @@
 // A repeating timer: enabling starts a full interval, disabling drops any pending tick.
-#include "shell/TTimer.h"
+#include "TTimer.h"
 
-#include "shell/Dispatch.h"
+#include "Dispatch.h"
 
 TTimer::TTimer(int intervalMs, std::function<void()> onTimer)
     : onTimer(std::move(onTimer))

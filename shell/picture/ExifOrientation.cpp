@@ -1,5 +1,5 @@
 // Phone photos are often stored sideways with an Exif tag saying how to turn them; this reads and applies it.
-#include "shell/ExifOrientation.h"
+#include "ExifOrientation.h"
 
 #include <QTransform>
 

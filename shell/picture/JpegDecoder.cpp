@@ -1,9 +1,9 @@
 // Decodes JPEG files through libjpeg into upright RGB pictures; any file it cannot read becomes an error.
-#include "shell/JpegDecoder.h"
+#include "JpegDecoder.h"
 
-#include "library/RegularFile.h"
-#include "shell/ExifOrientation.h"
-#include "shell/JpegFileSource.h"
+#include "RegularFile.h"
+#include "ExifOrientation.h"
+#include "JpegFileSource.h"
 
 #include <algorithm>
 #include <csetjmp>

@@ -1,8 +1,8 @@
 // The picture control: a rectangle on a form that shows a JPEG picture and may react to clicks.
-#include "shell/TImage.h"
+#include "TImage.h"
 
-#include "shell/Dispatch.h"
-#include "shell/PictureFit.h"
+#include "Dispatch.h"
+#include "PictureFit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,54 +11,22 @@
 
 #include <algorithm>
 
+TPicture::TPicture(TImage& owner)
+    : owner(owner)
+    , scaled(SharedPictureCache())
+{
+}
+
 void TPicture::LoadFromFile(const QString& path)
 {
-    PictureCache& cache = SharedPictureCache();
-    const PictureCache::Source loaded = PictureCache::Identify(path);
-    const QSize upright = cache.Header(loaded).uprightSize();
-    // A picture decoded before serves as it is: a card is often loaded before it is laid out, and
-    // drawing decodes a larger scale if the card turns out to need one.
-    int decodedScale = 0;
-    QImage decoded = cache.LargestDecoded(loaded, decodedScale);
-    if (decoded.isNull()) {
-        decodedScale = ScaleCovering(upright, owner.DrawSizeFor(upright));
-        decoded = cache.Decoded(loaded, decodedScale);
-    }
-    image = decoded;
-    source = loaded;
-    natural = upright;
-    scale = decodedScale;
+    scaled.Load(path, [this](QSize natural) { return owner.DrawSizeFor(natural); });
     owner.pictureChanged();
 }
 
 void TPicture::Clear()
 {
-    image = QImage();
-    natural = QSize();
-    source = {};
+    scaled.Clear();
     owner.pictureChanged();
-}
-
-const QImage& TPicture::CoveringImage(QSize size)
-{
-    int needed = ScaleCovering(natural, size);
-    if (image.isNull() || needed <= scale)
-        return image;
-    try {
-        image = SharedPictureCache().Decoded(source, needed);
-        scale = needed;
-    } catch (const std::exception&) {
-        // The file changed or went away after it was loaded: keep drawing the picture we have.
-    }
-    return image;
-}
-
-QImage TPicture::DrawnAt(QSize size)
-{
-    if (image.isNull() || size.isEmpty())
-        return {};
-    const QImage& covering = CoveringImage(size);
-    return SharedPictureCache().Drawn(source, scale, covering, size);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // A push button whose click runs through the handler dispatch.
-#include "shell/TButton.h"
+#include "TButton.h"
 
-#include "shell/Dispatch.h"
+#include "Dispatch.h"
 
 TButton::TButton(QWidget* parent, const QRect& geometry, const QString& caption, std::function<void()> onClick)
     : QPushButton(caption, parent)

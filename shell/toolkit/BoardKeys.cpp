@@ -1,8 +1,8 @@
 // Keyboard play on the board: the arrow keys move a focus mark over the grid's slots, and Space or Enter
 // does to the marked slot what a click on it does.
-#include "shell/BoardKeys.h"
+#include "BoardKeys.h"
 
-#include "shell/TImage.h"
+#include "TImage.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 // The drop-down list with an edit field: the picture sets to choose from.
-#include "shell/TComboBox.h"
+#include "TComboBox.h"
 
-#include "shell/Dispatch.h"
+#include "Dispatch.h"
 
 #include <QCollator>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // The run-time pseudo-random generator: seeded once from the clock, or from a fixed seed in tests.
-#include "shell/Random.h"
+#include "Random.h"
 
 #include <chrono>
 #include <random>

@@ -1,6 +1,6 @@
 // Decoded pictures shared by every control that shows them: a deal decodes its back picture once,
 // and memory is bounded by the cache, not by the number of cards.
-#include "shell/PictureCache.h"
+#include "PictureCache.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // The one place every event handler runs through: an error ends the handler, is shown, and play goes on.
-#include "shell/Dispatch.h"
+#include "Dispatch.h"
 
-#include "shell/Dialogs.h"
+#include "Dialogs.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // Where a picture control draws its picture: the size it takes, always from the top-left corner.
-#include "shell/PictureFit.h"
+#include "PictureFit.h"
 
 #include <cstdint>
 

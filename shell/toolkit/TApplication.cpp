@@ -1,5 +1,5 @@
 // The running program: where its executable lives and how it is told to end.
-#include "shell/TApplication.h"
+#include "TApplication.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // Message boxes and modal windows, behind a presenter that tests replace so nothing waits for a click.
-#include "shell/Dialogs.h"
+#include "Dialogs.h"
 
-#include "shell/TApplication.h"
-#include "shell/TForm.h"
+#include "TApplication.h"
+#include "TForm.h"
 
 #include <QMessageBox>
 

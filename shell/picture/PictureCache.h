@@ -2,7 +2,7 @@
 // and memory is bounded by the cache, not by the number of cards.
 #pragma once
 
-#include "shell/JpegDecoder.h"
+#include "JpegDecoder.h"
 
 #include <QHash>
 #include <QImage>

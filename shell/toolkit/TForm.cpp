@@ -1,8 +1,8 @@
 // A window: a client area that controls sit on, an optional menu bar, and modeless or modal showing.
-#include "shell/TForm.h"
+#include "TForm.h"
 
-#include "shell/Dialogs.h"
-#include "shell/Dispatch.h"
+#include "Dialogs.h"
+#include "Dispatch.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

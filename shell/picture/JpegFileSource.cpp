@@ -1,6 +1,6 @@
 // libjpeg's input from an open file, read a chunk at a time, so that memory follows the picture
 // and not the file, and reading stops where libjpeg stops.
-#include "shell/JpegFileSource.h"
+#include "JpegFileSource.h"
 
 #include <cerrno>
 #include <cstddef>
