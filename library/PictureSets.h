@@ -15,10 +15,11 @@ enum FileAttribute : unsigned {
     faVolumeId = 0x08,
     faDirectory = 0x10,
     faArchive = 0x20,
+    faDevice = 0x40, // never given to an entry here
 };
 
 // Faces may be hidden but never read-only; set folders must be plain folders.
-constexpr unsigned kPictureMask = 0x62;
+constexpr unsigned kPictureMask = faHidden | faArchive | faDevice;
 constexpr unsigned kSetFolderMask = faDirectory;
 
 constexpr char kBackPictureName[] = "_o.jpg";

@@ -11,26 +11,9 @@
 
 #include <algorithm>
 
-TPicture::TPicture(TImage& owner)
-    : owner(owner)
-    , scaled(SharedPictureCache())
-{
-}
-
-void TPicture::LoadFromFile(const QString& path)
-{
-    scaled.Load(path, [this](QSize natural) { return owner.DrawSizeFor(natural); });
-    owner.pictureChanged();
-}
-
-void TPicture::Clear()
-{
-    scaled.Clear();
-    owner.pictureChanged();
-}
-
 namespace {
 
+// How long a control's size must stay the same before its picture is drawn smooth again.
 constexpr int kSettleMs = 150;
 
 // To assistive tools a picture control is a button that can be pressed, as it can be clicked.
@@ -53,6 +36,24 @@ QAccessibleInterface* accessibleImage(const QString&, QObject* object)
 }
 
 } // namespace
+
+TPicture::TPicture(TImage& owner)
+    : owner(owner)
+    , scaled(SharedPictureCache())
+{
+}
+
+void TPicture::LoadFromFile(const QString& path)
+{
+    scaled.Load(path, [this](QSize natural) { return owner.DrawSizeFor(natural); });
+    owner.pictureChanged();
+}
+
+void TPicture::Clear()
+{
+    scaled.Clear();
+    owner.pictureChanged();
+}
 
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
