@@ -1,6 +1,8 @@
 // Picture sets made at run time: every picture the benchmark decodes is drawn and compressed here.
 #include "PhotoSets.h"
 
+#include "JpegColorSpace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -19,13 +21,6 @@
 #include <jpeglib.h>
 
 namespace {
-
-// QImage::Format_RGB32 keeps a pixel as one native 32-bit word; libjpeg reads it as these bytes.
-#if Q_BYTE_ORDER == Q_BIG_ENDIAN
-constexpr J_COLOR_SPACE kRgb32ColorSpace = JCS_EXT_XRGB;
-#else
-constexpr J_COLOR_SPACE kRgb32ColorSpace = JCS_EXT_BGRX;
-#endif
 
 constexpr int kQuality = 90;
 const QSize kSmallFace(64, 48);

@@ -1,9 +1,10 @@
 // Decodes JPEG files through libjpeg into upright RGB pictures; any file it cannot read becomes an error.
 #include "JpegDecoder.h"
 
-#include "RegularFile.h"
 #include "ExifOrientation.h"
+#include "JpegColorSpace.h"
 #include "JpegFileSource.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -14,13 +15,6 @@
 #include <jerror.h>
 
 namespace {
-
-// QImage::Format_RGB32 keeps each pixel as one 32-bit word, so its byte order follows the machine's.
-#if Q_BYTE_ORDER == Q_BIG_ENDIAN
-constexpr J_COLOR_SPACE kRgb32ColorSpace = JCS_EXT_XRGB;
-#else
-constexpr J_COLOR_SPACE kRgb32ColorSpace = JCS_EXT_BGRX;
-#endif
 
 // libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to the
 // decoding function. No C++ object with a destructor lives in the frames the jump leaves.
