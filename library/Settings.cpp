@@ -1,10 +1,7 @@
 // The remembered picture-set choice: a position in the sorted set list, kept in the settings file.
 #include "library/Settings.h"
 
-#include "library/GameFolders.h"
 #include "library/IniFile.h"
-
-#include <QFileInfo>
 
 namespace {
 const QByteArray kSection = "Form1";
@@ -20,8 +17,6 @@ int ReadRememberedSet(const QString& settingsPath)
 void WriteRememberedSet(const QString& settingsPath, int index)
 {
     IniFile file(settingsPath);
-    // A folder that cannot be made shows as the save's own failure.
-    MakePrivateFolder(QFileInfo(settingsPath).path());
     file.WriteInteger(kSection, kSetKey, index);
     file.Save();
 }

@@ -7,6 +7,5 @@ constexpr char kSettingsFileName[] = "zapamo.ini";
 
 // -1 when nothing is remembered or the stored value is not a number.
 int ReadRememberedSet(const QString& settingsPath);
-// Keeps every other section, key and comment of the file; makes the file's folder when it is missing.
-// Throws "Unable to write to <path>".
+// Keeps every other section, key and comment of the file. Throws "Unable to write to <path>".
 void WriteRememberedSet(const QString& settingsPath, int index);

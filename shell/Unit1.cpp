@@ -252,6 +252,10 @@ void TForm1::LoadSettings()
 
 void TForm1::SaveSettings()
 {
+    // An installed game makes the user's settings folder with the first save; a folder that cannot be
+    // made shows as the save's own failure.
+    if (!folders.Portable())
+        MakePrivateFolder(QFileInfo(folders.settingsPath).path());
     WriteRememberedSet(folders.settingsPath, cb->ItemIndex());
 }
 
