@@ -11,7 +11,7 @@ xvfb_pid=""
 cleanup() {
   pkill -P $$ zapamo 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  chmod -R u+w "$work" 2>/dev/null
+  chmod -R u+w "$work" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -59,7 +59,9 @@ expect_window "$work/root/usr/bin/zapamo"
 # program as nobody when this runs as root). Unpacked by another user, the program folder is that user's,
 # so it is made read-only as root's is to everyone else.
 chmod 755 "$work"
-[ "$(id -u)" -ne 0 ] && chmod a-w "$work/root/usr/lib/zapamo"
+if [ "$(id -u)" -ne 0 ]; then
+  chmod a-w "$work/root/usr/lib/zapamo"
+fi
 ZAPAMO_INSTALLED_PROGRAM="$work/root/usr/bin/zapamo" "$build/tests/e2e/zapamo_e2e" --gtest_brief=1 \
   --gtest_filter='InstalledE2e.*' >"$work/installed.log" 2>&1 \
   || { cat "$work/installed.log"; fail "an ordinary user could not play with a set of their own"; }
