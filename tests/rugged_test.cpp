@@ -235,7 +235,6 @@ TEST_F(RuggedGameTest, missingOrBrokenBackStopsTheDealWithAMessage)
         EXPECT_TRUE(faceUp(1, 1));
         dialogs.messages.clear();
     }
-    QFile::remove(folder.path() + "abeceda/_o.jpg");
 }
 
 TEST_F(RuggedGameTest, setThatDisappearsDuringTheGame)
@@ -367,7 +366,6 @@ TEST_F(RuggedGameTest, settingsFileThatIsNotARegularFileIsReadAsNoneAndLeftAlone
         EXPECT_TRUE(faceUp(1, 1)) << name;
         dialogs.messages.clear();
     }
-    QFile::remove(settings);
 }
 
 // A settings file linked from elsewhere is written through the link, which stays; the file it points
