@@ -1,4 +1,5 @@
-// The folder convention for picture sets: set folders beside the executable, faces and a back in each.
+// The folder convention for picture sets: set folders in a place such as the program's folder, faces and
+// a back in each.
 #include "PictureSets.h"
 
 #include <QByteArrayView>
@@ -6,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include <dirent.h>
@@ -116,4 +118,17 @@ QStringList ListSetFolders(const QString& pattern)
             folders.append(entry.name);
     }
     return folders;
+}
+
+std::vector<PictureSet> ListPictureSets(const QStringList& places)
+{
+    std::map<QString, QString> folders;
+    for (const QString& place : places) {
+        for (const QString& name : ListSetFolders(place + QLatin1String(kSetPattern)))
+            folders[name] = place + name + u'/';
+    }
+    std::vector<PictureSet> sets;
+    for (const auto& [name, folder] : folders)
+        sets.push_back({name, folder});
+    return sets;
 }

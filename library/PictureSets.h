@@ -1,4 +1,5 @@
-// The folder convention for picture sets: set folders beside the executable, faces and a back in each.
+// The folder convention for picture sets: set folders in a place such as the program's folder, faces and
+// a back in each.
 #pragma once
 
 #include <QString>
@@ -44,3 +45,12 @@ int CountPictures(const QString& pattern);
 // Stores the n-th of the listed faces in name; leaves name alone when there are fewer than n.
 void FindPicture(const QStringList& faces, int n, QString& name);
 QStringList ListSetFolders(const QString& pattern);
+
+// A listed picture set: its name in the list and the folder it lives in, ending with a slash.
+struct PictureSet {
+    QString name;
+    QString folder;
+};
+// The set folders of every place (each ending with a slash), every name once, in name order: a set in a
+// later place takes the place of a same-named one in an earlier, so a user's own set replaces a shipped one.
+std::vector<PictureSet> ListPictureSets(const QStringList& places);

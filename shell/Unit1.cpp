@@ -117,12 +117,14 @@ void TForm1::FormCreate()
     Randomize();
     Form4 = new TForm4(this);
     AppDir = QFileInfo(Application.ExeName).absolutePath() + u'/';
-    SetDir = AppDir + QLatin1String(kDefaultSet) + u'/';
-    FillSetList(AppDir + QLatin1String(kSetPattern));
+    folders = FoldersFor(AppDir);
+    // An installed game makes the user's set folder at once, so that it is there to be found.
+    if (!folders.Portable())
+        MakePrivateFolder(folders.userSets);
+    FillSetList(folders.SetPlaces());
     cb->SetSorted(true);
     LoadSettings();
-    if (!cb->Text().isEmpty())
-        SetDir = AppDir + cb->Text() + u'/';
+    SetDir = folderOfSet(cb->Text().isEmpty() ? QString::fromLatin1(kDefaultSet) : cb->Text());
     Cols = kLevels[kStartLevel].cols;
     Rows = kLevels[kStartLevel].rows;
     CardCount = Cols * Rows;
@@ -220,34 +222,41 @@ void TForm1::cbChange()
     stopPlay();
     cb->SetVisible(false);
     // Typed text is only ever matched against the listed sets; it never becomes a path of its own.
-    const QString folder = setFolderNamed(text);
-    PictureCount = folder.isEmpty() ? 0 : CountPictures(AppDir + folder + u'/' + QLatin1String(kPicturePattern));
+    const QString name = listedSetNamed(text);
+    PictureCount = name.isEmpty() ? 0 : CountPictures(folderOfSet(name) + QLatin1String(kPicturePattern));
     if (!hasEnoughPictures()) {
         ShowMessage(kTooFewPictures);
         Application.Terminate();
         return;
     }
-    SetDir = AppDir + folder + u'/';
+    SetDir = folderOfSet(name);
     startNewGame();
     SaveSettings();
     SetCaption(kCaptionWithSet + text);
 }
 
-void TForm1::FillSetList(const QString& pattern)
+void TForm1::FillSetList(const QStringList& places)
 {
     cb->Clear();
-    for (const QString& folder : ListSetFolders(pattern))
-        cb->AddItem(folder);
+    setFolders.clear();
+    for (const PictureSet& set : ListPictureSets(places)) {
+        cb->AddItem(set.name);
+        setFolders[set.name] = set.folder;
+    }
 }
 
 void TForm1::LoadSettings()
 {
-    cb->SetItemIndex(ReadRememberedSet(settingsPath()));
+    cb->SetItemIndex(ReadRememberedSet(folders.settingsPath));
 }
 
 void TForm1::SaveSettings()
 {
-    WriteRememberedSet(settingsPath(), cb->ItemIndex());
+    // An installed game makes the user's settings folder with the first save; a folder that cannot be
+    // made shows as the save's own failure.
+    if (!folders.Portable())
+        MakePrivateFolder(QFileInfo(folders.settingsPath).path());
+    WriteRememberedSet(folders.settingsPath, cb->ItemIndex());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -291,7 +300,7 @@ void TForm1::changeLevel(const Level& level)
     startNewGame();
 }
 
-QString TForm1::setFolderNamed(const QString& text) const
+QString TForm1::listedSetNamed(const QString& text) const
 {
     for (const QString& item : cb->Items()) {
         if (item.compare(text, Qt::CaseInsensitive) == 0)
@@ -300,7 +309,8 @@ QString TForm1::setFolderNamed(const QString& text) const
     return {};
 }
 
-QString TForm1::settingsPath() const
+QString TForm1::folderOfSet(const QString& name) const
 {
-    return AppDir + QLatin1String(kSettingsFileName);
+    const auto listed = setFolders.find(name);
+    return listed != setFolders.end() ? listed->second : AppDir + name + u'/';
 }

@@ -3,10 +3,13 @@
 
 #include "game/Board.h"
 #include "BoardKeys.h"
+#include "GameFolders.h"
 #include "shell/Levels.h"
 #include "TComboBox.h"
 #include "TForm.h"
 #include "TTimer.h"
+
+#include <map>
 
 class QAction;
 class TForm4;
@@ -22,7 +25,7 @@ public:
     int FirstLeft = 0; // position of the card turned first in this turn, or kNone
     int FirstTop = 0;
     QString AppDir; // folders end with a slash
-    QString SetDir;
+    QString SetDir; // the folder the chosen set lives in: beside the program or among the user's own
     QString BackFile;
     int PictureCount = 0;
     int Cols = 0;
@@ -86,7 +89,8 @@ public:
     void Vbr1Click();
     void cbChange();
     // Settings
-    void FillSetList(const QString& pattern);
+    // The sets of every place, lowest precedence first (see ListPictureSets).
+    void FillSetList(const QStringList& places);
     void LoadSettings();
     void SaveSettings();
 
@@ -101,11 +105,16 @@ private:
     void changeLevel(const Level& level);
     // The slot at a control's position, found as a click finds its card; false when none is there.
     bool findSlotAt(const TImage& control, int& col, int& row) const;
-    QString setFolderNamed(const QString& text) const;
+    // The listed set whose name is the text but for case; empty when none is.
+    QString listedSetNamed(const QString& text) const;
+    // The folder of a listed set; an unlisted name is looked for beside the program.
+    QString folderOfSet(const QString& name) const;
     // Names of the cards for assistive tools, kept up to date as play goes on.
     QString cardName(int col, int row) const;
     void describeCards();
-    QString settingsPath() const;
+
+    GameFolders folders;
+    std::map<QString, QString> setFolders; // each listed set's folder, by the set's name
 };
 
 extern TForm1* Form1;

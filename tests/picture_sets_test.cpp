@@ -1,6 +1,8 @@
 // The folder convention: which files are face pictures, which folders are sets, and in what order.
 #include "PictureSets.h"
 
+#include "support/WriteProtection.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -146,6 +148,59 @@ TEST_F(PictureSetsTest, namesThatAreNotUtf8AreLeftOut)
     // Qt cannot remove what it cannot name either.
     ::rmdir(oldFolder.constData());
     ::unlink(oldFace.constData());
+}
+
+// A shipped place and a user's place, as an installed game lists them.
+class PictureSetPlacesTest : public PictureSetsTest {
+protected:
+    QString shipped() const { return path("program/"); }
+    QString own() const { return path("own/"); }
+
+    void SetUp() override
+    {
+        PictureSetsTest::SetUp();
+        folder("program");
+        folder("program/abeceda");
+        folder("program/cisla");
+    }
+
+    // Each listed set as "name in folder".
+    QStringList listed() const
+    {
+        QStringList sets;
+        for (const PictureSet& set : ListPictureSets({shipped(), own()}))
+            sets.append(set.name + " in " + set.folder);
+        return sets;
+    }
+};
+
+TEST_F(PictureSetPlacesTest, usersSetsJoinAndASameNamedOneReplacesTheShippedOne)
+{
+    folder("own");
+    folder("own/abeceda");
+    folder("own/Moje fotky");
+    folder("own/.skryta");
+    folder("own/jen-cteni", QFile::ReadOwner | QFile::ExeOwner);
+    file("own/soubor");
+    EXPECT_EQ(listed(), QStringList({"Moje fotky in " + own() + "Moje fotky/", "abeceda in " + own() + "abeceda/",
+                                     "cisla in " + shipped() + "cisla/"}));
+}
+
+TEST_F(PictureSetPlacesTest, missingOrUnreadableUserFolderListsTheShippedSets)
+{
+    const QStringList shippedOnly = {"abeceda in " + shipped() + "abeceda/", "cisla in " + shipped() + "cisla/"};
+    EXPECT_EQ(listed(), shippedOnly) << "missing";
+    file("own");
+    EXPECT_EQ(listed(), shippedOnly) << "a file in its place";
+    QFile::remove(own().chopped(1));
+    folder("own");
+    folder("own/abeceda");
+    ASSERT_TRUE(QFile::setPermissions(own(), {}));
+    {
+        const WithoutWriteOverride permissionsBind;
+        EXPECT_EQ(listed(), shippedOnly) << "unreadable";
+    }
+    QFile::setPermissions(own(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(AttributeTest, acceptsOnlyBitsTheMaskNames)

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace {
 
 std::runtime_error failure(const QString& text)
@@ -23,6 +25,15 @@ void copyFile(const QString& from, const QString& to)
 QString colourName(QColor colour)
 {
     return colour.name(QColor::HexRgb);
+}
+
+constexpr QFile::Permissions kEveryoneMayEnter = QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther;
+constexpr QFile::Permissions kReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner | kEveryoneMayEnter;
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
 }
 
 } // namespace
@@ -46,6 +57,8 @@ ProgramUnderTest::ProgramUnderTest(XSession& x)
 
 ProgramUnderTest::~ProgramUnderTest()
 {
+    // A folder locked for an installed game is unlocked, so that it can go.
+    QFile::setPermissions(folder(), QFile::permissions(folder()) | QFileDevice::WriteOwner);
     if (process.state() == QProcess::NotRunning)
         return;
     process.kill();
@@ -64,7 +77,13 @@ void ProgramUnderTest::copyShippedSet(const QString& name)
 
 void ProgramUnderTest::addColourSet(const QString& name, const QList<QColor>& faces, QColor back, QSize pictureSize)
 {
-    const QString set = folder() + name + u'/';
+    addColourSetIn(folder(), name, faces, back, pictureSize);
+}
+
+void ProgramUnderTest::addColourSetIn(const QString& place, const QString& name, const QList<QColor>& faces,
+                                      QColor back, QSize pictureSize)
+{
+    const QString set = place + name + u'/';
     QDir().mkpath(set);
     const QString size = QStringLiteral("%1x%2").arg(pictureSize.width()).arg(pictureSize.height());
     const auto write = [&](QColor colour, const QString& file) {
@@ -83,9 +102,9 @@ void ProgramUnderTest::writeSettings(const QByteArray& content) const
         throw failure(QStringLiteral("cannot write ") + settingsPath());
 }
 
-std::optional<int> ProgramUnderTest::rememberedSet() const
+std::optional<int> ProgramUnderTest::rememberedSet(const QString& settingsFile) const
 {
-    QFile file(settingsPath());
+    QFile file(settingsFile.isEmpty() ? settingsPath() : settingsFile);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     bool inForm1 = false;
@@ -103,8 +122,46 @@ std::optional<int> ProgramUnderTest::rememberedSet() const
     return std::nullopt;
 }
 
+void ProgramUnderTest::runInstalledFor(const QString& home)
+{
+    userHome = home;
+    const QString installed = qEnvironmentVariable("ZAPAMO_INSTALLED_PROGRAM");
+    const QString program = installed.isEmpty() ? process.program() : installed;
+    QProcessEnvironment environment = x.environment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    // The session's runtime folder is private to the tests' own user.
+    const QString runtime = home + QStringLiteral("/.runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    process.setProcessEnvironment(environment);
+
+    // The log is opened before the folder is locked.
+    QFile(outputPath()).open(QIODevice::Append);
+    if (isRoot()) {
+        // Root may write anywhere, so an ordinary user plays; the folder is root's, as a package leaves it.
+        QFile::setPermissions(folder(), QFile::permissions(folder()) | kEveryoneMayEnter);
+        process.setProgram(QStringLiteral("setpriv"));
+        process.setArguments({QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                              QStringLiteral("--clear-groups"), program});
+    } else {
+        QFile::setPermissions(folder(), kReadOnlyFolder);
+        process.setProgram(program);
+    }
+}
+
+// Files the test added as root are the user's own, as they would be had the user put them there.
+void ProgramUnderTest::handHomeToUser() const
+{
+    if (!userHome.isEmpty() && isRoot())
+        x.runOk(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("nobody:nogroup"), userHome});
+}
+
 void ProgramUnderTest::start()
 {
+    handHomeToUser();
     process.start();
     if (!process.waitForStarted(10000))
         throw failure(QStringLiteral("zapamo did not start: ") + process.errorString());

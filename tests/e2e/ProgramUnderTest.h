@@ -24,12 +24,22 @@ public:
 
     // A set that ships with the program, copied from the source tree.
     void copyShippedSet(const QString& name);
-    // A set of flat-coloured pictures: face01.jpg, face02.jpg ... and the back _o.jpg.
+    // A set of flat-coloured pictures: face01.jpg, face02.jpg ... and the back _o.jpg, in the program
+    // folder or in another place for sets (a folder ending with a slash).
     void addColourSet(const QString& name, const QList<QColor>& faces, QColor back, QSize pictureSize);
+    void addColourSetIn(const QString& place, const QString& name, const QList<QColor>& faces, QColor back,
+                        QSize pictureSize);
 
     void writeSettings(const QByteArray& content) const;
-    // The CB value of [Form1] in zapamo.ini, or nothing when the file or the value is missing.
-    std::optional<int> rememberedSet() const;
+    // The CB value of [Form1] in zapamo.ini beside the program or at the given path, or nothing when the
+    // file or the value is missing.
+    std::optional<int> rememberedSet(const QString& settingsFile = {}) const;
+
+    // From the next start on, the program runs as an installed game meets an ordinary user: from a program
+    // folder that user may not write, as that user (nobody, when the tests run as root), with this home and
+    // the XDG folders at their defaults. The program is this folder's own copy, or the installed one that
+    // ZAPAMO_INSTALLED_PROGRAM names (the package test's).
+    void runInstalledFor(const QString& home);
 
     // Starts the program and waits for its main window.
     void start();
@@ -46,8 +56,11 @@ public:
     QString output() const;
 
 private:
+    void handHomeToUser() const;
+
     XSession& x;
     QTemporaryDir dir;
+    QString userHome; // set when the program runs as an installed game
     QProcess process;
     qint64 processId = 0;
     WindowId window = 0;

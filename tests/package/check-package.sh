@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the two packages from a build folder and checks them as a user would meet them: the launcher
-# and AppStream data validate, the .deb names its run-time packages, and both the installed program
-# (started through its link on the PATH) and the portable folder open their window with the bundled sets.
+# and AppStream data validate, the .deb names its run-time packages, both the installed program
+# (started through its link on the PATH) and the portable folder open their window with the bundled sets,
+# and an ordinary user of the installed program plays with a set of their own, remembered in their home.
 set -euo pipefail
 build=$(realpath "$1")
 source_dir=$(realpath "$(dirname "$0")/../..")
@@ -10,6 +11,7 @@ xvfb_pid=""
 cleanup() {
   pkill -P $$ zapamo 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  chmod -R u+w "$work" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -52,6 +54,17 @@ expect_window() {
 
 dpkg-deb -x "$deb" "$work/root"
 expect_window "$work/root/usr/bin/zapamo"
+
+# An ordinary user with a fresh home, driven end to end by the e2e test that knows the way (it runs the
+# program as nobody when this runs as root). Unpacked by another user, the program folder is that user's,
+# so it is made read-only as root's is to everyone else.
+chmod 755 "$work"
+if [ "$(id -u)" -ne 0 ]; then
+  chmod a-w "$work/root/usr/lib/zapamo"
+fi
+ZAPAMO_INSTALLED_PROGRAM="$work/root/usr/bin/zapamo" "$build/tests/e2e/zapamo_e2e" --gtest_brief=1 \
+  --gtest_filter='InstalledE2e.*' >"$work/installed.log" 2>&1 \
+  || { cat "$work/installed.log"; fail "an ordinary user could not play with a set of their own"; }
 
 mkdir "$work/portable"
 tar -xzf "$tgz" -C "$work/portable"

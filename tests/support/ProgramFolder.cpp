@@ -12,14 +12,19 @@ ProgramFolder::ProgramFolder()
         throw std::runtime_error("cannot make a temporary folder");
 }
 
+void WritePictureSet(const QString& setFolder, int faces, int pictureSize)
+{
+    QDir().mkpath(setFolder);
+    WriteJpeg(setFolder + QStringLiteral("_o.jpg"), pictureSize, pictureSize, Qt::black);
+    for (int n = 1; n <= faces; ++n)
+        WriteJpeg(setFolder + QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0')), pictureSize, pictureSize,
+                  ProgramFolder::faceColour(n));
+}
+
 QString ProgramFolder::addSet(const QString& name, int faces, int pictureSize)
 {
     const QString folder = path() + name + u'/';
-    QDir().mkpath(folder);
-    WriteJpeg(folder + QStringLiteral("_o.jpg"), pictureSize, pictureSize, Qt::black);
-    for (int n = 1; n <= faces; ++n)
-        WriteJpeg(folder + QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0')), pictureSize, pictureSize,
-                  faceColour(n));
+    WritePictureSet(folder, faces, pictureSize);
     return folder;
 }
 

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// A set folder (ending with a slash) with its back picture and faces named face01.jpg, face02.jpg ...,
+// each in its own colour.
+void WritePictureSet(const QString& setFolder, int faces, int pictureSize = 16);
+
 class ProgramFolder {
 public:
     ProgramFolder();
@@ -13,7 +17,7 @@ public:
     QString exeName() const { return path() + QStringLiteral("zapamo"); }
     QString settingsPath() const { return path() + QStringLiteral("zapamo.ini"); }
 
-    // A set folder with its back picture and faces named face01.jpg, face02.jpg ..., each in its own colour.
+    // A set folder beside the program, written by WritePictureSet.
     QString addSet(const QString& name, int faces, int pictureSize = 16);
     void writeSettings(const QByteArray& content) const;
     QByteArray readSettings() const;

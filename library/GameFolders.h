@@ -1,0 +1,27 @@
+// Where the game finds its picture sets and keeps its settings. A program folder the running user may
+// write is a portable game: sets and settings beside the program, and nothing anywhere else. Any other
+// (an installed game) keeps its shipped sets beside the program, read-only, and each user's own sets
+// and settings in the user's XDG base folders.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct GameFolders {
+    QString programFolder;
+    // The user's own set folder; empty for a portable game.
+    QString userSets;
+    QString settingsPath;
+
+    bool Portable() const { return userSets.isEmpty(); }
+    // The folders sets are listed from, lowest precedence first; each ends with a slash.
+    QStringList SetPlaces() const;
+};
+
+// The folders for a program in programFolder (ending with a slash), decided by whether the effective
+// user may write there now; the XDG folders come from XDG_DATA_HOME, XDG_CONFIG_HOME and HOME.
+GameFolders FoldersFor(const QString& programFolder);
+
+// Makes the folder and any missing parents, private to the user as the XDG standard asks; true when
+// the folder is there afterwards.
+bool MakePrivateFolder(const QString& path);

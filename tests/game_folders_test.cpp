@@ -1,0 +1,87 @@
+// The two layouts: a program folder the user may write keeps everything beside the program; any other
+// sends the user's own sets and settings to the XDG folders, named by the variables or under HOME.
+#include "GameFolders.h"
+
+#include "support/ProgramFolder.h"
+#include "support/UserHome.h"
+#include "support/WriteProtection.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr QFile::Permissions kReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kWritableFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// The layout is decided by the effective user's right to write, whoever owns the folder.
+GameFolders foldersForReadOnly(const ProgramFolder& program)
+{
+    QFile::setPermissions(program.path(), kReadOnlyFolder);
+    const WithoutWriteOverride permissionsBind;
+    GameFolders folders = FoldersFor(program.path());
+    QFile::setPermissions(program.path(), kWritableFolder);
+    return folders;
+}
+
+TEST(GameFolders, writableProgramFolderKeepsEverythingBesideTheProgram)
+{
+    const ProgramFolder program;
+    const UserHome home(UserHome::Xdg::Named);
+    const GameFolders folders = FoldersFor(program.path());
+    EXPECT_TRUE(folders.Portable());
+    EXPECT_EQ(folders.SetPlaces(), QStringList({program.path()}));
+    EXPECT_EQ(folders.settingsPath, program.settingsPath());
+}
+
+TEST(GameFolders, programFolderTheUserMayNotWriteSendsTheUsersDataToTheXdgFolders)
+{
+    const ProgramFolder program;
+    const struct {
+        const char* name;
+        UserHome::Xdg xdg;
+        const char* dataHome; // relative to the home; nullptr leaves the variable as the home set it
+        const char* configHome;
+    } cases[] = {
+        {"named", UserHome::Xdg::Named, nullptr, nullptr},
+        {"defaults under HOME", UserHome::Xdg::Defaults, nullptr, nullptr},
+        {"relative paths are ignored", UserHome::Xdg::Defaults, "data", "config"},
+    };
+    for (const auto& c : cases) {
+        const UserHome home(c.xdg);
+        if (c.dataHome) {
+            qputenv("XDG_DATA_HOME", c.dataHome);
+            qputenv("XDG_CONFIG_HOME", c.configHome);
+        }
+        const GameFolders folders = foldersForReadOnly(program);
+        EXPECT_FALSE(folders.Portable()) << c.name;
+        EXPECT_EQ(folders.SetPlaces(), QStringList({program.path(), home.setFolder()})) << c.name;
+        EXPECT_EQ(folders.settingsPath, home.settingsPath()) << c.name;
+    }
+}
+
+TEST(GameFolders, privateFolderIsMadeWithItsMissingParents)
+{
+    const UserHome home;
+    const QString folder = home.path() + QStringLiteral(".local/share/zapamo/");
+    ASSERT_TRUE(MakePrivateFolder(folder));
+    for (const QString& made : {home.path() + ".local", home.path() + ".local/share", folder})
+        EXPECT_EQ(modeOf(made), 0700u) << made.toStdString();
+    EXPECT_TRUE(MakePrivateFolder(folder)) << "a folder that is there already";
+
+    QFile file(home.path() + QStringLiteral("soubor"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(MakePrivateFolder(file.fileName() + QStringLiteral("/zapamo")));
+}
+
+} // namespace
