@@ -192,6 +192,33 @@ TEST_F(KeyboardTest, f10OpensTheMenus)
     press(Qt::Key_Escape);
 }
 
+TEST_F(KeyboardTest, aLevelChosenWithTheKeyboardGivesTheBoardTheKeysBack)
+{
+    folder.addSet("abeceda", 8);
+    start();
+    press(Qt::Key_F10);
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(form->Lehk2->isChecked());
+    EXPECT_EQ(form->Rows, 4);
+    EXPECT_EQ(keyboardTarget(), form->ClientArea());
+}
+
+// Výběr and O programu are commands on the bar itself, without a menu to drop down.
+TEST_F(KeyboardTest, enterOnACommandOfTheMenuBarRunsIt)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    press(Qt::Key_F10);
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(form->cb->Visible()) << "Výběr did not run";
+    EXPECT_EQ(form->TurnState, 0) << "the key turned a card instead";
+    EXPECT_EQ(keyboardTarget(), form->cb);
+}
+
 TEST_F(KeyboardTest, enterPressesTheResultsDialogsOk)
 {
     folder.addSet("abeceda", 6);

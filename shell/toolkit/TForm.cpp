@@ -3,13 +3,13 @@
 
 #include "Dialogs.h"
 #include "Dispatch.h"
+#include "MenuBarKeys.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -86,12 +86,7 @@ void TForm::RunModalLoop()
 void TForm::SetMenuBar(QMenuBar* bar)
 {
     menuBar = bar;
-    // F10 opens the first menu, as on other desktops; the arrow keys go on from there.
-    auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(openMenus, &QShortcut::activated, bar, [bar] {
-        if (!bar->actions().isEmpty())
-            bar->setActiveAction(bar->actions().constFirst());
-    });
+    new MenuBarKeys(this, bar);
     // Menus keep the desktop's font, whatever font the form's own controls use.
     menuBar->setFont(QGuiApplication::font());
     placeClientArea();

@@ -1,0 +1,64 @@
+// The menu bar from the keyboard: F10 opens the first menu, the arrow keys go on from there, and Enter
+// or Space runs a command that sits on the bar itself, which Qt's own style leaves to the mouse.
+#include "MenuBarKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QShortcut>
+
+MenuBarKeys::MenuBarKeys(QWidget* window, QMenuBar* bar)
+    : QObject(bar)
+    , bar(bar)
+{
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    connect(f10, &QShortcut::activated, this, &MenuBarKeys::open);
+    // An item chosen from a menu opened by F10 hands the keyboard back where it was.
+    connect(bar, &QMenuBar::triggered, this, [this] {
+        if (before)
+            close();
+    });
+    bar->installEventFilter(this);
+}
+
+void MenuBarKeys::open()
+{
+    if (bar->actions().isEmpty())
+        return;
+    before = QApplication::focusWidget();
+    // While a command on the bar is highlighted with no menu open, its keys must reach the bar.
+    bar->setFocus(Qt::MenuBarFocusReason);
+    bar->setActiveAction(bar->actions().constFirst());
+}
+
+void MenuBarKeys::close()
+{
+    bar->setActiveAction(nullptr);
+    if (before)
+        before->setFocus(Qt::MenuBarFocusReason);
+    before = nullptr;
+}
+
+bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != bar || event->type() != QEvent::KeyPress)
+        return false;
+    QAction* highlighted = bar->activeAction();
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!highlighted || highlighted->menu())
+            return false;
+        // The keyboard goes back first, so that a command that gives it elsewhere has the last word.
+        close();
+        highlighted->trigger();
+        return true;
+    case Qt::Key_Escape:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
