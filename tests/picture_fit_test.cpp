@@ -45,4 +45,20 @@ TEST(PictureFit, controlOfNoSizeDrawsNothing)
     EXPECT_TRUE(FitPicture({400, 300}, {-13, -7}, true, true).isEmpty());
 }
 
+TEST(DevicePixels, coverTheLogicalSizeOnEveryScreen)
+{
+    const struct {
+        QSize logical;
+        qreal ratio;
+        QSize device;
+    } cases[] = {
+        {{105, 79}, 1, {105, 79}},   {{105, 79}, 2, {210, 158}},  {{105, 79}, 1.5, {158, 119}},
+        {{100, 80}, 1.25, {125, 100}}, {{100, 100}, 1.1, {110, 110}}, // a product a hair above 110
+        {{0, 0}, 2, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DevicePixels(c.logical, c.ratio), c.device) << c.logical.width() << "x" << c.logical.height()
+                                                            << " at " << c.ratio;
+}
+
 } // namespace

@@ -67,16 +67,17 @@ QImage PictureCache::LargestDecoded(const Source& source, int& scaleEighths)
     return entry.decoded.rbegin()->second;
 }
 
-QImage PictureCache::Drawn(const Source& source, int scaleEighths, const QImage& decoded, QSize size)
+QImage PictureCache::Drawn(const Source& source, int scaleEighths, const QImage& decoded, QSize size, qreal ratio)
 {
-    if (decoded.size() == size)
+    if (decoded.size() == size && decoded.devicePixelRatio() == ratio)
         return decoded;
     Entry& entry = entryFor(source);
-    const DrawnKey key{scaleEighths, size.width(), size.height()};
+    const DrawnKey key{scaleEighths, size.width(), size.height(), ratio};
     const auto found = entry.drawn.find(key);
     if (found != entry.drawn.end())
         return found->second;
-    const QImage image = decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage image = decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
     keep(entry.drawn, key, image);
     trim(source.path);
     return image;

@@ -35,16 +35,17 @@ public:
     QImage Decoded(const Source& source, int& scaleEighths);
     // The largest decoding of the picture already at hand, or a null picture; scaleEighths says its scale.
     QImage LargestDecoded(const Source& source, int& scaleEighths);
-    // A decoded picture smoothly scaled to the size it is drawn at.
-    QImage Drawn(const Source& source, int scaleEighths, const QImage& decoded, QSize size);
+    // A decoded picture smoothly scaled to the size it is drawn at in device pixels, marked with the
+    // screen's device pixel ratio so that it is painted 1:1.
+    QImage Drawn(const Source& source, int scaleEighths, const QImage& decoded, QSize size, qreal ratio);
 
     void Clear();
     // How many times a file has been decoded, header reads not counted.
     int Decodes() const { return decodes; }
 
 private:
-    // The scale a drawn picture was made from, and its width and height.
-    using DrawnKey = std::tuple<int, int, int>;
+    // The scale a drawn picture was made from, its width and height in device pixels, and their ratio.
+    using DrawnKey = std::tuple<int, int, int, qreal>;
 
     struct Entry {
         Source source;

@@ -1,9 +1,19 @@
-// Where a picture control draws its picture: the size it takes, always from the top-left corner.
+// Where a picture control draws its picture: the size it takes, always from the top-left corner, and
+// how many device pixels that is on the screen.
 #include "PictureFit.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace {
+
+// A product such as 105 x 1.1 comes out a hair above a whole number; that hair is not another pixel.
+constexpr double kRoundingSlack = 1e-6;
+
+int deviceSide(int side, qreal ratio)
+{
+    return static_cast<int>(std::ceil(side * ratio - kRoundingSlack));
+}
 
 // Integer arithmetic that truncates toward zero, wide enough for any picture size.
 int scaleSide(int side, int numerator, int denominator)
@@ -39,4 +49,9 @@ QSize FitPicture(QSize picture, QSize control, bool stretch, bool proportional)
     if (!proportional)
         return control;
     return fitKeepingShape(picture, control);
+}
+
+QSize DevicePixels(QSize logical, qreal ratio)
+{
+    return {deviceSide(logical.width(), ratio), deviceSide(logical.height(), ratio)};
 }

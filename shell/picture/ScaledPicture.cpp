@@ -46,10 +46,10 @@ const QImage& ScaledPicture::Covering(QSize drawn)
     return image;
 }
 
-QImage ScaledPicture::DrawnAt(QSize drawn)
+QImage ScaledPicture::DrawnAt(QSize drawn, qreal ratio)
 {
     if (image.isNull() || drawn.isEmpty())
         return {};
     const QImage& covering = Covering(drawn);
-    return cache.Drawn(source, scale, covering, drawn);
+    return cache.Drawn(source, scale, covering, drawn, ratio);
 }

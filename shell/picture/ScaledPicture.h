@@ -30,8 +30,9 @@ public:
     const QImage& Image() const { return image; }
     // The picture decoded at a scale that covers the drawn size, as far as the file allows.
     const QImage& Covering(QSize drawn);
-    // The picture smoothly scaled to the drawn size.
-    QImage DrawnAt(QSize drawn);
+    // The picture smoothly scaled to the drawn size in device pixels, to be painted 1:1 on a screen of
+    // the given device pixel ratio.
+    QImage DrawnAt(QSize drawn, qreal ratio = 1);
 
 private:
     PictureCache& cache;

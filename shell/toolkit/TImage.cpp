@@ -29,6 +29,14 @@ public:
     }
 };
 
+// Drawn no larger than its natural size in logical pixels, but larger than that in device pixels.
+bool onlyTheRatioEnlarges(QSize logical, QSize device, QSize natural)
+{
+    const bool logicalFits = logical.width() <= natural.width() && logical.height() <= natural.height();
+    const bool deviceFits = device.width() <= natural.width() && device.height() <= natural.height();
+    return logicalFits && !deviceFits;
+}
+
 QAccessibleInterface* accessibleImage(const QString&, QObject* object)
 {
     auto* image = dynamic_cast<TImage*>(object);
@@ -45,7 +53,9 @@ TPicture::TPicture(TImage& owner)
 
 void TPicture::LoadFromFile(const QString& path)
 {
-    scaled.Load(path, [this](QSize natural) { return owner.DrawSizeFor(natural); });
+    scaled.Load(path, [this](QSize natural) {
+        return DevicePixels(owner.DrawSizeFor(natural), owner.devicePixelRatioF());
+    });
     owner.pictureChanged();
 }
 
@@ -163,16 +173,33 @@ void TImage::applyGeometry()
     setGeometry(left, top, size.width(), size.height());
 }
 
+// Qt 6.4 tells a widget of a new screen, and so of a new device pixel ratio, with this event alone.
+bool TImage::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        update();
+    return QWidget::event(event);
+}
+
+// The picture is made for the screen's device pixels and painted 1:1; the layout stays in logical pixels.
 void TImage::paintEvent(QPaintEvent*)
 {
     const QSize size = PictureSize();
     if (Picture.Image().isNull() || size.isEmpty())
         return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = DevicePixels(size, ratio);
+    const QRect drawn(QPoint(0, 0), size);
     QPainter painter(this);
-    if (resizing)
-        painter.drawImage(QRect(QPoint(0, 0), size), Picture.CoveringImage(size));
-    else
-        painter.drawImage(QPoint(0, 0), Picture.DrawnAt(size));
+    if (resizing) {
+        painter.drawImage(drawn, Picture.CoveringImage(pixels));
+    } else if (onlyTheRatioEnlarges(size, pixels, QSize(Picture.Width(), Picture.Height()))) {
+        // A picture shown at its natural size, as in the preview, is not kept enlarged in memory.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(drawn, Picture.CoveringImage(pixels));
+    } else {
+        painter.drawImage(QPoint(0, 0), Picture.DrawnAt(pixels, ratio));
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

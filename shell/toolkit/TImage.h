@@ -35,8 +35,9 @@ public:
     const QImage& Image() const { return scaled.Image(); }
     // The picture decoded at a scale that covers the size it is drawn at, as far as the file allows.
     const QImage& CoveringImage(QSize size) { return scaled.Covering(size); }
-    // The picture smoothly scaled to the size it is drawn at.
-    QImage DrawnAt(QSize size) { return scaled.DrawnAt(size); }
+    // The picture smoothly scaled to the size it is drawn at in device pixels, to be painted 1:1 on a
+    // screen of the given device pixel ratio.
+    QImage DrawnAt(QSize size, qreal ratio = 1) { return scaled.DrawnAt(size, ratio); }
 
 private:
     TImage& owner;
@@ -85,6 +86,7 @@ public:
     TPicture Picture;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
