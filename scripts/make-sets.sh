@@ -4,23 +4,31 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-size=240
+# Large enough to stay sharp on a card of a 4K screen; the designs are drawn on a 240 x 240 grid.
+size=1024
+grid=240
 quality=82
 font=DejaVu-Sans-Bold
+factor=$(awk "BEGIN { print $size / $grid }")
+
+scaled() { # a length on the design grid, in pixels of the picture
+  echo $(( $1 * size / grid ))
+}
 
 card() { # out background foreground text pointsize
-  convert -size ${size}x${size} "xc:$2" -fill "$3" -font "$font" -pointsize "$5" \
-    -gravity center -annotate +0+6 "$4" -strip -quality $quality "$1"
+  convert -size ${size}x${size} "xc:$2" -fill "$3" -font "$font" -pointsize "$(scaled "$5")" \
+    -gravity center -annotate +0+"$(scaled 6)" "$4" -strip -quality $quality "$1"
 }
 
 back() { # out colour
-  convert -size ${size}x${size} "pattern:checkerboard" -fill "$2" -colorize 70% \
-    -fill white -font "$font" -pointsize 150 -gravity center -annotate +0+8 "?" \
-    -bordercolor white -border 6 -resize ${size}x${size}! -strip -quality $quality "$1"
+  # The checkerboard keeps its squares' size on the grid: drawn there, then enlarged without blurring.
+  convert -size ${grid}x${grid} "pattern:checkerboard" -sample ${size}x${size}! -fill "$2" -colorize 70% \
+    -fill white -font "$font" -pointsize "$(scaled 150)" -gravity center -annotate +0+"$(scaled 8)" "?" \
+    -bordercolor white -border "$(scaled 6)" -resize ${size}x${size}! -strip -quality $quality "$1"
 }
 
 shape() { # out background colour draw-command
-  convert -size ${size}x${size} "xc:$2" -fill "$3" -stroke black -strokewidth 4 -draw "$4" \
+  convert -size ${size}x${size} "xc:$2" -fill "$3" -stroke black -strokewidth 4 -draw "scale $factor,$factor $4" \
     -strip -quality $quality "$1"
 }
 

@@ -4,7 +4,7 @@
 namespace {
 
 // The shipped backs are square.
-const QSize kShippedPicture(240, 240);
+const QSize kShippedPicture(1024, 1024);
 
 class StartupE2e : public E2eTest {};
 
