@@ -67,13 +67,17 @@ int MeasurePeakMemoryChild(int argc, char* argv[])
     return 0;
 }
 
-PeakMemory MeasurePeakMemory(const QString& programFolder, bool openPreview)
+PeakMemory MeasurePeakMemory(const QString& programFolder, bool openPreview, double devicePixelRatio)
 {
     QStringList arguments{QLatin1String(kMeasureRssFlag), programFolder};
     if (openPreview)
         arguments << QLatin1String(kWithPreviewFlag);
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
+    // Qt reads the ratio once, when the application starts.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(devicePixelRatio));
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     PeakMemory peak;
     if (!child.waitForFinished(120'000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {

@@ -20,5 +20,9 @@ struct PeakMemory {
 // preview of one face and closes it, and prints its VmHWM figures, and its VmRSS around the preview.
 int MeasurePeakMemoryChild(int argc, char* argv[]);
 
-// Runs this executable again as that fresh process and reads its figures.
-PeakMemory MeasurePeakMemory(const QString& programFolder, bool openPreview);
+// Device pixels per logical pixel of a screen scaled by 200 %.
+constexpr double kDoubleDevicePixelRatio = 2;
+
+// Runs this executable again as that fresh process, on a screen of the given device pixel ratio, and
+// reads its figures.
+PeakMemory MeasurePeakMemory(const QString& programFolder, bool openPreview, double devicePixelRatio = 1);

@@ -103,7 +103,7 @@ void MedianKeeper::ReportRuns(const std::vector<Run>& reports)
 }
 
 void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const PeakMemory& withPreview,
-                  double freshPageMicros)
+                  const PeakMemory& gameAtDoubleRatio, double freshPageMicros)
 {
     const std::map<std::string, double>& medians = results.medians();
     const auto faultsOf = [&](const std::string& name) {
@@ -175,6 +175,8 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
         std::printf("  resident before the preview, after it     %7.1f %7.1f (VmRSS)\n", withPreview.beforePreviewMiB,
                     withPreview.closedPreviewMiB);
     }
+    if (gameAtDoubleRatio.measured)
+        std::printf("  whole game at device pixel ratio 2        %7.1f\n", gameAtDoubleRatio.gameMiB);
 
     const QString large = BenchSets().front().name;
     const auto ratio = [&](const std::string& figure, const std::string& floor) -> std::optional<double> {
@@ -194,4 +196,7 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
     printTarget("big_folder_deal", ratio(in("deal_6x5", kBigFolderSet), plain), "2", "%.2f");
     printTarget("big_folder_listing", ratio(in("listing_startup", kBigFolderSet), plain), "1.5", "%.2f");
     printTarget("rss_mb", game.measured ? std::optional<double>(game.gameMiB) : std::nullopt, "100", "%.1f");
+    printTarget("rss_mb_dpr2",
+                gameAtDoubleRatio.measured ? std::optional<double>(gameAtDoubleRatio.gameMiB) : std::nullopt, "150",
+                "%.1f");
 }

@@ -26,4 +26,4 @@ private:
 };
 
 void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const PeakMemory& withPreview,
-                  double freshPageMicros);
+                  const PeakMemory& gameAtDoubleRatio, double freshPageMicros);

@@ -142,7 +142,8 @@ int run(int argc, char* argv[])
     }
     const PeakMemory game = MeasurePeakMemory(folder, false);
     const PeakMemory withPreview = MeasurePeakMemory(folder, true);
-    PrintSummary(reporter, game, withPreview, freshPageMicros());
+    const PeakMemory gameAtDoubleRatio = MeasurePeakMemory(folder, false, kDoubleDevicePixelRatio);
+    PrintSummary(reporter, game, withPreview, gameAtDoubleRatio, freshPageMicros());
     benchmark::Shutdown();
     return 0;
 }
