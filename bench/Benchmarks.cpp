@@ -15,6 +15,7 @@
 #include "PictureSets.h"
 #include "JpegDecoder.h"
 #include "PictureCache.h"
+#include "PictureFit.h"
 #include "TImage.h"
 #include "shell/Unit1.h"
 #include "windows/Unit4.h"
@@ -158,7 +159,8 @@ CardView cardView(BenchGame& game, const QString& set, const QString& face)
     dealSixByFive(game, set);
     CardView view;
     view.natural = ReadJpegFileHeader(face).uprightSize();
-    view.drawn = game.form().Cards[1][1].Image->DrawSizeFor(view.natural);
+    const TImage& card = *game.form().Cards[1][1].Image;
+    view.drawn = DevicePixels(card.DrawSizeFor(view.natural), card.devicePixelRatioF());
     view.scale = ScaleCovering(view.natural, view.drawn);
     return view;
 }

@@ -56,6 +56,16 @@ std::optional<double> find(const std::map<std::string, double>& medians, const s
     return found->second;
 }
 
+std::optional<double> ratioOf(const std::map<std::string, double>& medians, const std::string& figure,
+                             const std::string& floor)
+{
+    const auto value = find(medians, figure);
+    const auto base = find(medians, floor);
+    if (!value || !base)
+        return std::nullopt;
+    return *value / *base;
+}
+
 std::string noteOf(const std::string& floor)
 {
     const auto& notes = FloorNotes();
@@ -100,6 +110,15 @@ void MedianKeeper::ReportRuns(const std::vector<Run>& reports)
             keptFaults[name] = faults->second.value;
     }
     ConsoleReporter::ReportRuns(shown);
+}
+
+void PrintDoubleRatioTargets(const MedianKeeper& results)
+{
+    const QString large = BenchSets().front().name;
+    printTarget("deal_6x5_dpr2", ratioOf(results.medians(), in("deal_6x5", large), in("floor_libjpeg_1_8", large)),
+                "1.5", "%.2f");
+    printTarget("turn_dpr2", ratioOf(results.medians(), in("turn", large), in("floor_libjpeg_card", large)), "1.3",
+                "%.2f");
 }
 
 void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const PeakMemory& withPreview,
@@ -179,12 +198,8 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
         std::printf("  whole game at device pixel ratio 2        %7.1f\n", gameAtDoubleRatio.gameMiB);
 
     const QString large = BenchSets().front().name;
-    const auto ratio = [&](const std::string& figure, const std::string& floor) -> std::optional<double> {
-        const auto value = find(medians, figure);
-        const auto base = find(medians, floor);
-        if (!value || !base)
-            return std::nullopt;
-        return *value / *base;
+    const auto ratio = [&](const std::string& figure, const std::string& floor) {
+        return ratioOf(medians, figure, floor);
     };
     std::printf("\n");
     printTarget("deal_6x5", ratio(in("deal_6x5", large), in("floor_libjpeg_1_8", large)), "1.5", "%.2f");

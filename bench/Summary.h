@@ -25,5 +25,8 @@ private:
     std::map<std::string, double> keptVariation;
 };
 
+// The targets of a run on a screen of device pixel ratio 2: the deal and a turn against their floors.
+void PrintDoubleRatioTargets(const MedianKeeper& results);
+
 void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const PeakMemory& withPreview,
                   const PeakMemory& gameAtDoubleRatio, double freshPageMicros);

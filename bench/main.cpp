@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -32,6 +33,10 @@ namespace {
 
 constexpr char kRepetitionsFlag[] = "--repetitions=";
 constexpr char kColourFlag[] = "--benchmark_color=";
+// Marks the run, in a process of its own, of the figures measured on a screen scaled by 200 %.
+constexpr char kDoubleRatioFlag[] = "--at-double-device-pixel-ratio";
+// What that run measures: the deal and a turn on the 12 MP set, and their floors.
+constexpr char kDoubleRatioFilter[] = "--benchmark_filter=^(deal_6x5|turn|floor_libjpeg_1_8|floor_libjpeg_card)/foto12";
 
 // A reporter of our own does not see --benchmark_color, so the flag is read here the way the library
 // reads it: colour on a terminal unless told otherwise.
@@ -61,7 +66,7 @@ void quietPlatformWarnings(QtMsgType type, const QMessageLogContext&, const QStr
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-void describeSets(const QString& folder, double seconds)
+void describeSets(const QString& folder, double seconds, bool withBigFolder)
 {
     std::printf("Picture sets made in %.1f s:", seconds);
     for (const PhotoSet& set : BenchSets()) {
@@ -73,7 +78,9 @@ void describeSets(const QString& folder, double seconds)
                     set.size.height(), static_cast<long long>(files.size()),
                     files.isEmpty() ? 0.0 : double(bytes) / files.size() / 1e6);
     }
-    std::printf(" %s %d small faces and a back\n", kBigFolderSet.toUtf8().constData(), kBigFolderFaces);
+    if (withBigFolder)
+        std::printf(" %s %d small faces and a back", kBigFolderSet.toUtf8().constData(), kBigFolderFaces);
+    std::printf("\n");
     std::fflush(stdout);
 }
 
@@ -101,16 +108,38 @@ double freshPageMicros()
     return samples[samples.size() / 2];
 }
 
+// Qt reads the ratio once, when the application starts, so these figures come from a fresh process; it
+// prints their table and target lines after the others.
+void runAtDoubleRatio(int repetitions)
+{
+    std::printf("\nAt device pixel ratio %g (QT_SCALE_FACTOR), in a process of its own\n", kDoubleDevicePixelRatio);
+    std::fflush(stdout);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(kDoubleDevicePixelRatio));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QLatin1String(kDoubleRatioFlag), QStringLiteral("%1%2").arg(kRepetitionsFlag).arg(repetitions)});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        std::fprintf(stderr, "zapamo_bench: the run at device pixel ratio %g failed\n", kDoubleDevicePixelRatio);
+}
+
 int run(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    const bool atDoubleRatio = argc > 1 && std::strcmp(argv[1], kDoubleRatioFlag) == 0;
     // Repetitions of different benchmarks interleaved at random, so that a change in the machine's load
     // (it may be shared) does not fall on one figure and spare its floor. A later flag overrides this.
     std::vector<char*> arguments{argv[0]};
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     arguments.push_back(interleave);
     int repetitions = kDefaultRepetitions;
-    for (int i = 1; i < argc; ++i) {
+    char doubleRatioFilter[sizeof kDoubleRatioFilter];
+    std::strcpy(doubleRatioFilter, kDoubleRatioFilter);
+    if (atDoubleRatio)
+        arguments.push_back(doubleRatioFilter);
+    for (int i = atDoubleRatio ? 2 : 1; i < argc; ++i) {
         if (std::strncmp(argv[i], kRepetitionsFlag, std::strlen(kRepetitionsFlag)) == 0)
             repetitions = std::max(1, std::atoi(argv[i] + std::strlen(kRepetitionsFlag)));
         else
@@ -129,8 +158,9 @@ int run(int argc, char* argv[])
     QElapsedTimer making;
     making.start();
     MakePhotoSets(folder);
-    MakeBigFolder(folder);
-    describeSets(folder, making.elapsed() / 1000.0);
+    if (!atDoubleRatio)
+        MakeBigFolder(folder);
+    describeSets(folder, making.elapsed() / 1000.0, !atDoubleRatio);
 
     MedianKeeper reporter(colour);
     std::printf("Time is the measured region only; CPU also counts each iteration's untimed preparation.\n");
@@ -140,10 +170,16 @@ int run(int argc, char* argv[])
         RegisterBenchmarks(game, folder, repetitions);
         benchmark::RunSpecifiedBenchmarks(&reporter);
     }
+    if (atDoubleRatio) {
+        PrintDoubleRatioTargets(reporter);
+        benchmark::Shutdown();
+        return 0;
+    }
     const PeakMemory game = MeasurePeakMemory(folder, false);
     const PeakMemory withPreview = MeasurePeakMemory(folder, true);
     const PeakMemory gameAtDoubleRatio = MeasurePeakMemory(folder, false, kDoubleDevicePixelRatio);
     PrintSummary(reporter, game, withPreview, gameAtDoubleRatio, freshPageMicros());
+    runAtDoubleRatio(repetitions);
     benchmark::Shutdown();
     return 0;
 }
