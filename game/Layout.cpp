@@ -26,7 +26,8 @@ void TForm1::LayoutBoard()
     if (TurnState == kFirstCardTurned) {
         FirstLeft = Cards[FirstCol][FirstRow].Image->Left();
         FirstTop = Cards[FirstCol][FirstRow].Image->Top();
-    }    describeCards();
+    }
+    describeCards();
 }
 
 void TForm1::FormResize()

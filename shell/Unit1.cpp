@@ -230,7 +230,8 @@ void TForm1::cbChange()
         return;
     }
     SetDir = folderOfSet(name);
-    startNewGame();
+    ChoosePictures();
+    Deal();
     SaveSettings();
     SetCaption(kCaptionWithSet + text);
 }
