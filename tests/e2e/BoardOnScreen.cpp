@@ -83,19 +83,23 @@ QRect FindClientArea(const QImage& screen, QRect window)
 
 QRect BoardLayout::card(int col, int row) const
 {
-    const int cellWidth = (client.width() - kMargin) / cols;
-    const int cellHeight = (client.height() - kMargin) / rows;
-    return QRect(client.left() + kMargin + (col - 1) * cellWidth, client.top() + kMargin + (row - 1) * cellHeight,
-                 cellWidth - kMargin, cellHeight - kMargin);
+    const QSize logical = client.size() / ratio;
+    const int cellWidth = (logical.width() - kMargin) / cols;
+    const int cellHeight = (logical.height() - kMargin) / rows;
+    return QRect(client.left() + (kMargin + (col - 1) * cellWidth) * ratio,
+                 client.top() + (kMargin + (row - 1) * cellHeight) * ratio, (cellWidth - kMargin) * ratio,
+                 (cellHeight - kMargin) * ratio);
 }
 
 QRect BoardLayout::picture(int col, int row, QSize pictureSize) const
 {
     const QRect place = card(col, row);
-    const double scale = std::min(static_cast<double>(place.width()) / pictureSize.width(),
-                                  static_cast<double>(place.height()) / pictureSize.height());
-    return QRect(place.topLeft(), QSize(static_cast<int>(std::floor(pictureSize.width() * scale)),
-                                        static_cast<int>(std::floor(pictureSize.height() * scale))));
+    const QSize logical = place.size() / ratio;
+    const double scale = std::min(static_cast<double>(logical.width()) / pictureSize.width(),
+                                  static_cast<double>(logical.height()) / pictureSize.height());
+    const QSize shown(static_cast<int>(std::floor(pictureSize.width() * scale)),
+                      static_cast<int>(std::floor(pictureSize.height() * scale)));
+    return QRect(place.topLeft(), shown * ratio);
 }
 
 QColor BoardLayout::cornerColour(const QImage& screen, int col, int row, QSize pictureSize) const
@@ -116,14 +120,17 @@ BoardCheck CheckBoard(const QImage& screen, const BoardLayout& layout, QSize pic
         }
     }
     check.cards = static_cast<int>(shown.size());
-    // One pixel either side of a picture's edge may go either way, as scaling rounds it.
+    // One logical pixel either side of a picture's edge may go either way, as scaling rounds it.
+    const int slack = layout.ratio;
     const auto inside = [&](QPoint at) {
-        return std::any_of(shown.begin(), shown.end(),
-                           [&](const QRect& picture) { return picture.adjusted(1, 1, -1, -1).contains(at); });
+        return std::any_of(shown.begin(), shown.end(), [&](const QRect& picture) {
+            return picture.adjusted(slack, slack, -slack, -slack).contains(at);
+        });
     };
     const auto near = [&](QPoint at) {
-        return std::any_of(shown.begin(), shown.end(),
-                           [&](const QRect& picture) { return picture.adjusted(-1, -1, 1, 1).contains(at); });
+        return std::any_of(shown.begin(), shown.end(), [&](const QRect& picture) {
+            return picture.adjusted(-slack, -slack, slack, slack).contains(at);
+        });
     };
     constexpr int kStep = 3;
     constexpr int kReported = 8;

@@ -25,10 +25,12 @@ std::optional<int> ClosestColour(QColor sample, const QList<QColor>& colours, in
 QRect FindClientArea(const QImage& screen, QRect window);
 
 // Where the layout rule puts the cards of a grid in a client area, in screen coordinates.
+// The rule works in logical pixels; the screen shows each as ratio x ratio device pixels.
 struct BoardLayout {
     QRect client;
     int cols = 0;
     int rows = 0;
+    int ratio = 1;
 
     QRect card(int col, int row) const;
     // The part of a card its picture covers: scaled to fit, shape kept, from the top-left corner.

@@ -7,7 +7,7 @@
 
 void E2eTest::SetUp()
 {
-    x = std::make_unique<XSession>();
+    x = std::make_unique<XSession>(screenSize, screenScale);
     program = std::make_unique<ProgramUnderTest>(*x);
 }
 

@@ -23,7 +23,7 @@ protected:
     // and learns where the client area is then.
     void restoreFromMaximized();
     QRect client() const { return clientArea; }
-    BoardLayout layout(int cols, int rows) const { return {clientArea, cols, rows}; }
+    BoardLayout layout(int cols, int rows) const { return {clientArea, cols, rows, x->scale()}; }
 
     // Opens a menu by clicking its title and picks an item by the keyboard, as the menu is laid out
     // by the toolkit; a title without items is only clicked.
@@ -36,6 +36,10 @@ protected:
     BoardCheck waitForBoard(int cols, int rows, QSize pictureSize, int cards);
     // Clicks the OK of a message box and waits for it to go.
     void acceptMessage(WindowId box);
+
+    // The display a test plays on; a test of another screen sets these in its constructor.
+    QSize screenSize = XSession::kDefaultScreen;
+    int screenScale = 1;
 
     std::unique_ptr<XSession> x;
     std::unique_ptr<ProgramUnderTest> program;

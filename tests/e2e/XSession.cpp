@@ -47,7 +47,9 @@ bool PollUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     }
 }
 
-XSession::XSession()
+XSession::XSession(QSize screen, int scale)
+    : screen(screen)
+    , scaleFactor(scale)
 {
     // A destructor does not run for a half-made object, so a failed start cleans up here.
     try {
@@ -68,7 +70,7 @@ void XSession::start()
     xvfb->setStandardErrorFile(logPath(QStringLiteral("xvfb")));
     xvfb->start(QStringLiteral("Xvfb"),
                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                 QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight), QStringLiteral("-nolisten"),
+                 QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
                  QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!xvfb->waitForStarted(10000))
         throw failure(QStringLiteral("Xvfb did not start: ") + xvfb->errorString());
@@ -96,6 +98,7 @@ void XSession::start()
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scaleFactor));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
 
     openbox = std::make_unique<QProcess>();
@@ -193,7 +196,7 @@ QImage XSession::screenshot()
                                                             QStringLiteral("root"), QStringLiteral("-depth"),
                                                             QStringLiteral("8"), QStringLiteral("ppm:-")});
     QImage image = QImage::fromData(data, "PPM");
-    if (image.size() != QSize(kScreenWidth, kScreenHeight))
+    if (image.size() != screen)
         throw failure(QStringLiteral("the screenshot could not be read"));
     last = image.convertToFormat(QImage::Format_RGB32);
     return last;

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -27,15 +28,17 @@ bool PollUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 class XSession {
 public:
-    static constexpr int kScreenWidth = 1280;
-    static constexpr int kScreenHeight = 1024;
+    static constexpr QSize kDefaultScreen{1280, 1024};
 
-    // Starts the display and the window manager; throws when either does not come up in time.
-    XSession();
+    // Starts the display, of this size in device pixels, and the window manager; throws when either does not
+    // come up in time. Qt programs on it draw at the scale (2 for a desktop set to 200 %).
+    explicit XSession(QSize screen = kDefaultScreen, int scale = 1);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
+    QSize screenSize() const { return screen; }
+    int scale() const { return scaleFactor; }
     // The environment for a program shown on this display.
     QProcessEnvironment environment() const { return env; }
 
@@ -81,6 +84,8 @@ private:
     QString log(const QString& server) const;
     void stop(QProcess& process);
 
+    QSize screen;
+    int scaleFactor;
     QTemporaryDir home;
     QProcessEnvironment env;
     std::unique_ptr<QProcess> xvfb;

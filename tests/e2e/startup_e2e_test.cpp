@@ -22,8 +22,8 @@ TEST_F(StartupE2e, firstRunShowsEasiestGridMaximizedWithoutASetName)
     // Maximized under openbox: the full width, and the full height below the title bar.
     const QRect window = x->geometry(program->mainWindow());
     EXPECT_EQ(window.left(), 0);
-    EXPECT_EQ(window.width(), XSession::kScreenWidth);
-    EXPECT_EQ(window.bottom(), XSession::kScreenHeight - 1);
+    EXPECT_EQ(window.width(), x->screenSize().width());
+    EXPECT_EQ(window.bottom(), x->screenSize().height() - 1);
     EXPECT_LT(window.top(), 60) << "more than a title bar above the window";
 
     // The client area is the window below the menu bar.
