@@ -1,5 +1,6 @@
 // Cards on a screen scaled by 150 % or 200 %: pictures are made for the device pixels and painted 1:1.
 // CTest runs this program with QT_SCALE_FACTOR set, once per ratio; the layout stays in logical pixels.
+#include "PictureCache.h"
 #include "PictureFit.h"
 #include "TImage.h"
 
@@ -152,6 +153,22 @@ TEST_F(DevicePixelsTest, aSmallPictureIsStillScaledUp)
     const QRect inner = innerDeviceRect(card);
     EXPECT_TRUE(isLight(screen.pixel(inner.bottomRight()))) << "the far corner of the card shows the picture";
     EXPECT_TRUE(isLight(screen.pixel(inner.topLeft())));
+}
+
+TEST_F(DevicePixelsTest, aPreviewKeepsItsLogicalSizeAndIsDecodedOnce)
+{
+    WriteJpeg(path("photo.jpg"), 320, 240, Qt::white);
+    board.resize(400, 300);
+    TImage preview(&board);
+    preview.SetAutoSize(true);
+    const int before = SharedPictureCache().Decodes();
+    preview.Picture.LoadFromFile(path("photo.jpg"));
+    const QImage screen = shown();
+    EXPECT_EQ(SharedPictureCache().Decodes() - before, 1) << "the full-size picture serves the screen as it is";
+    EXPECT_EQ(QSize(preview.Width(), preview.Height()), QSize(320, 240)) << "the window is sized in logical pixels";
+    EXPECT_EQ(preview.Picture.Image().size(), QSize(320, 240));
+    const QSize device = DevicePixels(QSize(320, 240), ratio);
+    EXPECT_TRUE(isLight(screen.pixel(device.width() - 2, device.height() - 2))) << "the picture fills its device pixels";
 }
 
 } // namespace
