@@ -58,6 +58,14 @@ std::optional<int> ClosestColour(QColor sample, const QList<QColor>& colours, in
     return std::nullopt;
 }
 
+QList<QColor> FaceColours(int count)
+{
+    QList<QColor> colours;
+    for (int n = 1; n <= count; ++n)
+        colours.append(QColor::fromHsv((n * 23) % 360, 200, 230));
+    return colours;
+}
+
 QRect FindClientArea(const QImage& screen, QRect window)
 {
     // Left of the first column of cards the client area is teal from the menu bar down to the bottom.

@@ -21,6 +21,9 @@ QColor AverageColour(const QImage& screen, QRect area);
 // The index of the colour that is near the sample, if any is.
 std::optional<int> ClosestColour(QColor sample, const QList<QColor>& colours, int tolerance = 40);
 
+// Light, saturated colours for faces, each count a hue further round, none near teal, black or white.
+QList<QColor> FaceColours(int count);
+
 // The teal surface of the main window below its menu bar, found on the screen; empty when there is none.
 QRect FindClientArea(const QImage& screen, QRect window);
 

@@ -12,8 +12,6 @@ const QSize k4kScreen(3840, 2160);
 // an odd number of logical pixels on this screen: the edge falls inside a logical pixel but between two
 // device pixels.
 const QSize kEdgePicture(2400, 1000);
-const QList<QColor> kFaces = {QColor(230, 30, 30),  QColor(30, 200, 30),  QColor(40, 40, 230),
-                              QColor(240, 220, 20), QColor(220, 40, 220), QColor(0, 160, 240)};
 
 struct EdgeAcross {
     int contrast = 0; // between the darkest and the lightest pixel
@@ -44,11 +42,14 @@ protected:
 
 TEST_F(HighDpiE2e, boardIsLaidOutInLogicalPixelsAndShowsEdgesSharpInDevicePixels)
 {
-    program->addColourSet(QStringLiteral("ostre"), kFaces, Qt::black, kEdgePicture);
+    program->addColourSet(QStringLiteral("ostre"), FaceColours(6), Qt::black, kEdgePicture);
     const QString back = program->folder() + QStringLiteral("ostre/_o.jpg");
+    const int width = kEdgePicture.width();
+    const int height = kEdgePicture.height();
     x->runOk(QStringLiteral("convert"),
-             {QStringLiteral("-size"), QStringLiteral("2400x1000"), QStringLiteral("xc:black"), QStringLiteral("-fill"),
-              QStringLiteral("white"), QStringLiteral("-draw"), QStringLiteral("rectangle 1200,0 2399,999"),
+             {QStringLiteral("-size"), QStringLiteral("%1x%2").arg(width).arg(height), QStringLiteral("xc:black"),
+              QStringLiteral("-fill"), QStringLiteral("white"), QStringLiteral("-draw"),
+              QStringLiteral("rectangle %1,0 %2,%3").arg(width / 2).arg(width - 1).arg(height - 1),
               QStringLiteral("-quality"), QStringLiteral("100"), back});
     program->writeSettings("[Form1]\nCB=0\n");
     ASSERT_NO_FATAL_FAILURE(start());
@@ -81,7 +82,7 @@ TEST_F(HighDpiE2e, boardIsLaidOutInLogicalPixelsAndShowsEdgesSharpInDevicePixels
     bool turned = false;
     x->waitForScreen(
         [&](const QImage& shown) {
-            return ClosestColour(layout(4, 3).cornerColour(shown, 3, 2, kEdgePicture), kFaces).has_value();
+            return ClosestColour(layout(4, 3).cornerColour(shown, 3, 2, kEdgePicture), FaceColours(6)).has_value();
         },
         5s, &turned);
     EXPECT_TRUE(turned) << "card 3,2 did not turn up a face";

@@ -12,14 +12,6 @@ const QSize kPicture(32, 32);
 const QColor kBrownBack(150, 75, 0);
 const QString kCaptionOfOwnSet = QStringLiteral("Zapamo - Moje barvy");
 
-QList<QColor> faceColours(int count)
-{
-    QList<QColor> colours;
-    for (int n = 1; n <= count; ++n)
-        colours.append(QColor::fromHsv((n * 23) % 360, 200, 230));
-    return colours;
-}
-
 class InstalledE2e : public E2eTest {
 protected:
     void SetUp() override
@@ -72,7 +64,7 @@ TEST_F(InstalledE2e, usersOwnSetIsListedChosenAndRememberedInTheHome)
     ASSERT_NO_FATAL_FAILURE(endAndExpectCleanExit("closing the window"));
     EXPECT_FALSE(QFileInfo::exists(settingsPath())) << "closing the window saves nothing";
 
-    program->addColourSetIn(setFolder(), QStringLiteral("Moje barvy"), faceColours(8), kBrownBack, kPicture);
+    program->addColourSetIn(setFolder(), QStringLiteral("Moje barvy"), FaceColours(8), kBrownBack, kPicture);
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Vyber));
     ASSERT_NO_FATAL_FAILURE(typeIntoSetList({QStringLiteral("m")}));

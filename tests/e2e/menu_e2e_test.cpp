@@ -11,14 +11,6 @@ const QSize kPicture(32, 32);
 const QColor kBlackBack(0, 0, 0);
 const QColor kBrownBack(150, 75, 0);
 
-QList<QColor> faceColours(int count)
-{
-    QList<QColor> colours;
-    for (int n = 1; n <= count; ++n)
-        colours.append(QColor::fromHsv((n * 23) % 360, 200, 230));
-    return colours;
-}
-
 class MenuE2e : public E2eTest {
 protected:
     // Every cell of the grid shows this back or nothing.
@@ -42,7 +34,7 @@ protected:
 
 TEST_F(MenuE2e, eachLevelDealsItsGridFaceDown)
 {
-    program->addColourSet(QStringLiteral("akvarel"), faceColours(15), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("akvarel"), FaceColours(15), kBlackBack, kPicture);
     program->writeSettings("[Form1]\nCB=0\n");
     ASSERT_NO_FATAL_FAILURE(start());
 
@@ -67,14 +59,14 @@ TEST_F(MenuE2e, eachLevelDealsItsGridFaceDown)
 
 TEST_F(MenuE2e, novaDealsAgainWithNoCardTurned)
 {
-    program->addColourSet(QStringLiteral("akvarel"), faceColours(15), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("akvarel"), FaceColours(15), kBlackBack, kPicture);
     program->writeSettings("[Form1]\nCB=0\n");
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_TRUE(waitForBoard(4, 3, kPicture, 12).problems.isEmpty());
 
     const QPoint card = layout(4, 3).card(2, 2).center();
     const auto faceUp = [&](const QImage& screen) {
-        return ClosestColour(layout(4, 3).cornerColour(screen, 2, 2, kPicture), faceColours(15)).has_value();
+        return ClosestColour(layout(4, 3).cornerColour(screen, 2, 2, kPicture), FaceColours(15)).has_value();
     };
     bool turned = false;
     x->click(card);
@@ -95,9 +87,9 @@ TEST_F(MenuE2e, novaDealsAgainWithNoCardTurned)
 TEST_F(MenuE2e, chosenSetIsDealtNamedAndRememberedAfterARestart)
 {
     // Sorted without regard to case the sets are akvarel, Barvy, cisla; with regard to it Barvy would be first.
-    program->addColourSet(QStringLiteral("akvarel"), faceColours(8), kBlackBack, kPicture);
-    program->addColourSet(QStringLiteral("Barvy"), faceColours(8), kBrownBack, kPicture);
-    program->addColourSet(QStringLiteral("cisla"), faceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("akvarel"), FaceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("Barvy"), FaceColours(8), kBrownBack, kPicture);
+    program->addColourSet(QStringLiteral("cisla"), FaceColours(8), kBlackBack, kPicture);
     program->writeSettings("[Form1]\nCB=0\n");
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_EQ(program->caption(), QStringLiteral("Zapamo - akvarel"));
@@ -124,9 +116,9 @@ TEST_F(MenuE2e, chosenSetIsDealtNamedAndRememberedAfterARestart)
 TEST_F(MenuE2e, typedLetterChoosesTheSetAndLaterKeysChangeNothing)
 {
     // No set remembered: the default set is dealt and the list's field is empty.
-    program->addColourSet(QStringLiteral("abeceda"), faceColours(8), kBlackBack, kPicture);
-    program->addColourSet(QStringLiteral("Barvy"), faceColours(8), kBrownBack, kPicture);
-    program->addColourSet(QStringLiteral("cisla"), faceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("abeceda"), FaceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("Barvy"), FaceColours(8), kBrownBack, kPicture);
+    program->addColourSet(QStringLiteral("cisla"), FaceColours(8), kBlackBack, kPicture);
     ASSERT_NO_FATAL_FAILURE(start());
 
     ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Vyber));
@@ -149,9 +141,9 @@ TEST_F(MenuE2e, typedLetterChoosesTheSetAndLaterKeysChangeNothing)
 
 TEST_F(MenuE2e, konecWritesTheSettingsAndEnds)
 {
-    program->addColourSet(QStringLiteral("akvarel"), faceColours(8), kBlackBack, kPicture);
-    program->addColourSet(QStringLiteral("Barvy"), faceColours(8), kBrownBack, kPicture);
-    program->addColourSet(QStringLiteral("cisla"), faceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("akvarel"), FaceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("Barvy"), FaceColours(8), kBrownBack, kPicture);
+    program->addColourSet(QStringLiteral("cisla"), FaceColours(8), kBlackBack, kPicture);
     program->writeSettings("[Form1]\nCB=2\n");
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_EQ(program->caption(), QStringLiteral("Zapamo - cisla"));
@@ -167,7 +159,7 @@ TEST_F(MenuE2e, konecWritesTheSettingsAndEnds)
 
 TEST_F(MenuE2e, tooFewPicturesForTezkaEndsTheProgramAfterTheMessage)
 {
-    program->addColourSet(QStringLiteral("deset"), faceColours(10), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("deset"), FaceColours(10), kBlackBack, kPicture);
     program->writeSettings("[Form1]\nCB=0\n");
     ASSERT_NO_FATAL_FAILURE(start());
     // Střední needs all ten pictures, and has them.
@@ -186,7 +178,7 @@ TEST_F(MenuE2e, tooFewPicturesForTezkaEndsTheProgramAfterTheMessage)
 
 TEST_F(MenuE2e, tooFewPicturesForOtherLevelsKeepsTheGame)
 {
-    program->addColourSet(QStringLiteral("deset"), faceColours(10), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("deset"), FaceColours(10), kBlackBack, kPicture);
     program->writeSettings("[Form1]\nCB=0\n");
     ASSERT_NO_FATAL_FAILURE(start());
 
@@ -202,7 +194,7 @@ TEST_F(MenuE2e, tooFewPicturesForOtherLevelsKeepsTheGame)
 
 TEST_F(MenuE2e, aboutDialogOpensAndClosesWithOk)
 {
-    program->addColourSet(QStringLiteral("akvarel"), faceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("akvarel"), FaceColours(8), kBlackBack, kPicture);
     program->writeSettings("[Form1]\nCB=0\n");
     ASSERT_NO_FATAL_FAILURE(start());
 
