@@ -50,12 +50,12 @@ void TForm1::Deal()
     for (const auto [col, row] : GridScan(kMaxCols, kMaxRows))
         clearSlot(Cards[col][row]);
     // One listing serves every pair: a set may hold thousands of faces.
-    const QStringList faces = ListFacePictures(SetDir + QLatin1String(kPicturePattern));
+    const SetPictures pictures = ListSetPictures(SetDir + QLatin1String(kPicturePattern));
     for (int pair = 1; pair <= CardCount / 2; ++pair) {
         QString name;
-        FindPicture(faces, Pairs[pair], name);
+        FindPicture(pictures.faces, Pairs[pair], name);
         const QString face = SetDir + name;
-        BackFile = SetDir + QLatin1String(kBackPictureName);
+        BackFile = SetDir + pictures.back;
         for (int copy = 1; copy <= 2; ++copy) {
             int col = 0;
             int row = 0;

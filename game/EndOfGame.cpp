@@ -20,12 +20,13 @@ bool TForm1::AllPairsFound() const
     return true;
 }
 
+// Each step hides or shows the cards as its count says, rather than flipping what is there: a resize
+// shows every card mid-blink, and the blink must still end with the cards shown.
 void TForm1::ToggleCards()
 {
-    for (const auto [col, row] : GridScan(Cols, Rows)) {
-        TImage& image = *Cards[col][row].Image;
-        image.SetVisible(!image.Visible());
-    }
+    const bool shown = BlinkCount % 2 == 0;
+    for (const auto [col, row] : GridScan(Cols, Rows))
+        Cards[col][row].Image->SetVisible(shown);
 }
 
 void TForm1::Ti3Timer()

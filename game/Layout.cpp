@@ -23,6 +23,7 @@ void TForm1::LayoutBoard()
         image.SetVisible(true);
         image.SetProportional(true);
     }
+    laidOutGrid = QSize(Cols, Rows);
     if (TurnState == kFirstCardTurned) {
         FirstLeft = Cards[FirstCol][FirstRow].Image->Left();
         FirstTop = Cards[FirstCol][FirstRow].Image->Top();

@@ -72,19 +72,22 @@ bool parseDigits(const QByteArray& digits, int base, std::uint64_t limit, std::u
     return true;
 }
 
-// A FIFO or a device in the file's place reads as no file: reading it could wait or go on for ever.
+// A FIFO or a device in the file's place reads as no file: reading it could wait or go on for ever. So
+// does a file far larger than any INI file, which is read no further than the limit.
 QByteArray readIfPresent(const QString& path)
 {
     const RegularFile regular(path);
     QFile file;
-    if (!regular.IsOpen() || !file.open(regular.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    if (!regular.IsOpen() || IsOversizedIniFile(regular.Size())
+        || !file.open(regular.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return {};
-    return file.readAll();
+    const QByteArray content = file.read(kMaxIniFileBytes + 1);
+    return content.size() > kMaxIniFileBytes ? QByteArray() : content;
 }
 
-[[noreturn]] void failToWrite(const QString& path)
+[[noreturn]] void failToWrite(const QString& path, const QString& reason = QString())
 {
-    throw std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString());
+    throw std::runtime_error(UnableToWriteMessage(path, reason).toStdString());
 }
 
 // The file a save replaces, through any links; false when there is none yet.
@@ -108,6 +111,23 @@ void keepOwnerAndMode(const QSaveFile& file, const struct stat& target)
 }
 
 } // namespace
+
+QString UnableToWriteMessage(const QString& path, const QString& reason)
+{
+    const QString message = QStringLiteral("Unable to write to %1").arg(path);
+    return reason.isEmpty() ? message : message + QStringLiteral(": ") + reason;
+}
+
+bool IsOversizedIniFile(qint64 size)
+{
+    return size > kMaxIniFileBytes;
+}
+
+QString OversizedIniFileReason()
+{
+    return QStringLiteral("the file is over %1 MiB, too large for a settings file, and is left as it is")
+        .arg(kMaxIniFileBytes / (1024 * 1024));
+}
 
 bool ParseIniInteger(const QByteArray& text, int& value)
 {
@@ -195,13 +215,15 @@ QByteArray IniFile::Content() const
 
 // A linked file is written through its link, which stays; the new content goes into a temporary file
 // beside the target, renamed over it once whole. A FIFO or a device in the target's place is never
-// replaced.
+// replaced, nor is a file too large to have been read, whose content would be lost.
 void IniFile::Save() const
 {
     struct stat target {};
     const bool replacing = existingTarget(path, target);
     if (replacing && !S_ISREG(target.st_mode))
         failToWrite(path);
+    if (replacing && IsOversizedIniFile(target.st_size))
+        failToWrite(path, OversizedIniFileReason());
     const QByteArray content = Content();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

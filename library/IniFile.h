@@ -6,9 +6,12 @@
 
 #include <vector>
 
+// No settings file comes near this size; a larger file is no INI file of ours.
+constexpr qint64 kMaxIniFileBytes = 16 * 1024 * 1024;
+
 class IniFile {
 public:
-    // A missing or unreadable file reads as empty.
+    // A missing or unreadable file reads as empty, and so does one over kMaxIniFileBytes.
     explicit IniFile(QString path);
     // The file as if it held this content.
     IniFile(QString path, const QByteArray& content);
@@ -22,8 +25,8 @@ public:
     void WriteInteger(const QByteArray& section, const QByteArray& key, int value);
     // What Save writes.
     QByteArray Content() const;
-    // Replaces the file at once, so a failed write leaves the old file whole.
-    // Throws "Unable to write to <path>" on failure.
+    // Replaces the file at once, so a failed write leaves the old file whole; a file over
+    // kMaxIniFileBytes is never replaced. Throws "Unable to write to <path>" on failure.
     void Save() const;
 
 private:
@@ -40,6 +43,12 @@ private:
     std::vector<Line> lines;
     QByteArray lineEnding = "\n";
 };
+
+// "Unable to write to <path>", followed by the reason when there is one.
+QString UnableToWriteMessage(const QString& path, const QString& reason = QString());
+bool IsOversizedIniFile(qint64 size);
+// Why a file over kMaxIniFileBytes is not written.
+QString OversizedIniFileReason();
 
 // Parses a whole value as the INI reader does; false when it is not a 32-bit integer.
 bool ParseIniInteger(const QByteArray& text, int& value);

@@ -88,20 +88,28 @@ bool PassesAttributeTest(unsigned attributes, unsigned mask)
     return (low & mask) == low;
 }
 
-QStringList ListFacePictures(const QString& pattern)
+// Whatever its attributes, a file is the back when its name is "_o.jpg" but for case; the exact name
+// wins over another spelling.
+SetPictures ListSetPictures(const QString& pattern)
 {
-    QStringList names;
+    const QLatin1String backName(kBackPictureName);
+    SetPictures pictures;
     for (const DirectoryEntry& entry : ListDirectory(pattern)) {
-        if (PassesAttributeTest(entry.attributes, kPictureMask)
-            && entry.name.compare(QLatin1String(kBackPictureName), Qt::CaseInsensitive) != 0)
-            names.append(entry.name);
+        if (entry.name.compare(backName, Qt::CaseInsensitive) != 0) {
+            if (PassesAttributeTest(entry.attributes, kPictureMask))
+                pictures.faces.append(entry.name);
+        } else if (pictures.back.isEmpty() || entry.name == backName) {
+            pictures.back = entry.name;
+        }
     }
-    return names;
+    if (pictures.back.isEmpty())
+        pictures.back = backName;
+    return pictures;
 }
 
 int CountPictures(const QString& pattern)
 {
-    return static_cast<int>(ListFacePictures(pattern).size());
+    return static_cast<int>(ListSetPictures(pattern).faces.size());
 }
 
 void FindPicture(const QStringList& faces, int n, QString& name)

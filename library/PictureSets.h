@@ -39,8 +39,13 @@ std::vector<DirectoryEntry> ListDirectory(const QString& pattern);
 // Only the lowest eight bits count, and each of them must be named by the mask.
 bool PassesAttributeTest(unsigned attributes, unsigned mask);
 
-// The face pictures of a set folder, in the order they are counted from 1.
-QStringList ListFacePictures(const QString& pattern);
+// A set folder's pictures, from one listing of the pattern: the faces in the order they are counted
+// from 1, and the back's file name, "_o.jpg" in any case ("_o.jpg" itself when the folder has none).
+struct SetPictures {
+    QStringList faces;
+    QString back;
+};
+SetPictures ListSetPictures(const QString& pattern);
 int CountPictures(const QString& pattern);
 // Stores the n-th of the listed faces in name; leaves name alone when there are fewer than n.
 void FindPicture(const QStringList& faces, int n, QString& name);

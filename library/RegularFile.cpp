@@ -11,18 +11,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+const QString kNotRegular = QStringLiteral("not a regular file");
+} // namespace
+
 RegularFile::RegularFile(const QString& path)
 {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes; O_NOCTTY keeps a terminal
     // in the file's place from becoming ours.
-    const int opened = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    const int opened = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat status {};
     if (opened < 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+        // A socket cannot be opened at all; it is refused as every other special file is.
+        const int openError = errno;
+        const bool special = ::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode);
+        error = special ? kNotRegular : QString::fromLocal8Bit(std::strerror(openError));
         return;
     }
-    struct stat status {};
     if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = QStringLiteral("not a regular file");
+        error = kNotRegular;
         ::close(opened);
         return;
     }

@@ -3,6 +3,8 @@
 
 #include "IniFile.h"
 
+#include <QFileInfo>
+
 namespace {
 const QByteArray kSection = "Form1";
 const QByteArray kSetKey = "CB";
@@ -12,6 +14,17 @@ constexpr int kNoSet = -1;
 int ReadRememberedSet(const QString& settingsPath)
 {
     return IniFile(settingsPath).ReadInteger(kSection, kSetKey, kNoSet);
+}
+
+bool IsOversizedSettingsFile(const QString& settingsPath)
+{
+    const QFileInfo file(settingsPath);
+    return file.isFile() && IsOversizedIniFile(file.size());
+}
+
+QString OversizedSettingsMessage(const QString& settingsPath)
+{
+    return UnableToWriteMessage(settingsPath, OversizedIniFileReason());
 }
 
 void WriteRememberedSet(const QString& settingsPath, int index)

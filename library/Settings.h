@@ -7,5 +7,10 @@ constexpr char kSettingsFileName[] = "zapamo.ini";
 
 // -1 when nothing is remembered or the stored value is not a number.
 int ReadRememberedSet(const QString& settingsPath);
+// A file far too large to be a settings file is read as remembering nothing and never written, so
+// that nothing reads or writes gigabytes; this says so when the choice is to be kept there.
+bool IsOversizedSettingsFile(const QString& settingsPath);
+QString OversizedSettingsMessage(const QString& settingsPath);
+
 // Keeps every other section, key and comment of the file. Throws "Unable to write to <path>".
 void WriteRememberedSet(const QString& settingsPath, int index);

@@ -69,7 +69,7 @@ TForm1::TForm1()
     buildMenu();
 
     // The board has the keyboard whenever the set list does not.
-    boardKeys = new BoardKeys(ClientArea(), [this] { return QSize(Cols, Rows); },
+    boardKeys = new BoardKeys(ClientArea(), [this] { return laidOutGrid; },
                               [this](int col, int row) { return Cards[col][row].Image; });
     ClientArea()->setAccessibleName(QStringLiteral("Hrací plocha"));
     setFocusProxy(ClientArea());
@@ -112,10 +112,16 @@ void TForm1::buildMenu()
     SetMenuBar(MainMenu1);
 }
 
+// The level and the card controls come first: should a later step fail, the window still has a grid to
+// lay out and refuses to deal from a set it never counted.
 void TForm1::FormCreate()
 {
     Randomize();
     Form4 = new TForm4(this);
+    Cols = kLevels[kStartLevel].cols;
+    Rows = kLevels[kStartLevel].rows;
+    CardCount = Cols * Rows;
+    CreateCardImages();
     AppDir = QFileInfo(Application.ExeName).absolutePath() + u'/';
     folders = FoldersFor(AppDir);
     // An installed game makes the user's set folder at once, so that it is there to be found.
@@ -125,11 +131,7 @@ void TForm1::FormCreate()
     cb->SetSorted(true);
     LoadSettings();
     SetDir = folderOfSet(cb->Text().isEmpty() ? QString::fromLatin1(kDefaultSet) : cb->Text());
-    Cols = kLevels[kStartLevel].cols;
-    Rows = kLevels[kStartLevel].rows;
-    CardCount = Cols * Rows;
     PictureCount = CountPictures(SetDir + QLatin1String(kPicturePattern));
-    CreateCardImages();
     if (!hasEnoughPictures()) {
         ShowMessage(kTooFewPictures);
         return;
@@ -165,9 +167,13 @@ void TForm1::Nov1Click()
     startNewGame();
 }
 
+// A file far too large to be a settings file cannot keep the choice, but it never keeps the player in.
 void TForm1::KOnec1Click()
 {
-    SaveSettings();
+    if (IsOversizedSettingsFile(folders.settingsPath))
+        ShowMessage(OversizedSettingsMessage(folders.settingsPath));
+    else
+        SaveSettings();
     Close();
 }
 
@@ -301,9 +307,13 @@ void TForm1::changeLevel(const Level& level)
     startNewGame();
 }
 
+// Two sets may differ only in case, so a chosen item is first taken as it is spelled.
 QString TForm1::listedSetNamed(const QString& text) const
 {
-    for (const QString& item : cb->Items()) {
+    const QStringList items = cb->Items();
+    if (items.contains(text))
+        return text;
+    for (const QString& item : items) {
         if (item.compare(text, Qt::CaseInsensitive) == 0)
             return item;
     }

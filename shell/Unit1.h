@@ -9,6 +9,8 @@
 #include "TForm.h"
 #include "TTimer.h"
 
+#include <QSize>
+
 #include <map>
 
 class QAction;
@@ -114,6 +116,8 @@ private:
     void describeCards();
 
     GameFolders folders;
+    // The grid the cards were last laid out in: a refused level changes Cols and Rows, not the board.
+    QSize laidOutGrid;
     std::map<QString, QString> setFolders; // each listed set's folder, by the set's name
 };
 

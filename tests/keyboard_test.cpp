@@ -3,6 +3,7 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "shell/Unit1.h"
+#include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
@@ -11,10 +12,12 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -217,6 +220,85 @@ TEST_F(KeyboardTest, enterOnACommandOfTheMenuBarRunsIt)
     EXPECT_TRUE(form->cb->Visible()) << "Výběr did not run";
     EXPECT_EQ(form->TurnState, 0) << "the key turned a card instead";
     EXPECT_EQ(keyboardTarget(), form->cb);
+}
+
+// However the menus are left, once the set list is hidden the board has the keys and the mark answers.
+TEST_F(KeyboardTest, menusLeftByTheKeyboardGiveTheBoardTheKeys)
+{
+    const struct {
+        const char* name;
+        bool setListShown;
+        std::vector<Qt::Key> keys;
+    } cases[] = {
+        {"Nová after Výběr", true, {Qt::Key_F10, Qt::Key_Down, Qt::Key_Return}},
+        {"a level after Výběr", true, {Qt::Key_F10, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}},
+        {"O programu after Výběr", true, {Qt::Key_F10, Qt::Key_Left, Qt::Key_Return}},
+        {"F10 twice, then Escape", false, {Qt::Key_F10, Qt::Key_Escape, Qt::Key_F10, Qt::Key_Escape, Qt::Key_Escape}},
+    };
+    folder.addSet("abeceda", 8);
+    for (const auto& c : cases) {
+        start();
+        if (c.setListShown)
+            choose(form->Vbr1);
+        for (const Qt::Key key : c.keys)
+            press(key);
+        EXPECT_FALSE(form->cb->Visible()) << c.name;
+        EXPECT_EQ(keyboardTarget(), form->ClientArea()) << c.name;
+        press(Qt::Key_Right);
+        EXPECT_TRUE(form->boardKeys->MarkShown()) << c.name;
+        press(Qt::Key_Space);
+        EXPECT_EQ(form->TurnState, 1) << c.name << ": the framed card did not turn";
+    }
+}
+
+// A refused level leaves the old cards where they lie; the mark must not go where no card was laid out.
+TEST_F(KeyboardTest, afterARefusedLevelTheMarkStaysOnTheBoard)
+{
+    folder.addSet("abeceda", 10);
+    start();
+    choose(form->Stedn1);
+    choose(form->Velmitk1);
+    ASSERT_EQ(dialogs.messages, QStringList({"Je málo obrázků"}));
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down})
+        press(key);
+    EXPECT_EQ(form->boardKeys->FocusedSlot(), QPoint(5, 4));
+    EXPECT_TRUE(form->boardKeys->MarkShown());
+    press(Qt::Key_Space);
+    EXPECT_EQ(form->TurnState, 1);
+    EXPECT_TRUE(faceUp(5, 4));
+}
+
+// The about and results dialogs, opened as the game opens them, close on Escape as on their OK.
+TEST_F(KeyboardTest, escapeClosesTheDialogsAsOkDoes)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    QList<TForm*> closedByEscape;
+    dialogs.whileModal = [&](TForm& dialog) {
+        QTimer::singleShot(0, [&] {
+            if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }))
+                press(Qt::Key_Escape);
+            if (!dialog.isVisible())
+                closedByEscape.append(&dialog);
+            // The test never waits in a dialog that the key left open.
+            dialog.Close();
+        });
+        dialog.RunModalLoop();
+    };
+    choose(form->Oprogramu1);
+    EXPECT_EQ(closedByEscape, QList<TForm*>({about}));
+
+    while (!form->AllPairsFound()) {
+        const QPoint card = cardInPlay();
+        const QPoint partner = partnerOf(card.x(), card.y());
+        click(card.x(), card.y());
+        click(partner.x(), partner.y());
+        tick(form->Ti);
+    }
+    for (int step = 0; step < 6; ++step)
+        tick(form->Ti3);
+    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({about, results}));
+    EXPECT_EQ(closedByEscape, QList<TForm*>({about, results}));
 }
 
 TEST_F(KeyboardTest, enterPressesTheResultsDialogsOk)

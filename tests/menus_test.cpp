@@ -1,4 +1,5 @@
 // Menu commands, difficulty levels and the choice of picture set.
+#include "Settings.h"
 #include "TApplication.h"
 #include "TComboBox.h"
 #include "TImage.h"
@@ -20,6 +21,18 @@
 namespace {
 
 const QString kTooFew = QStringLiteral("Je málo obrázků");
+
+// Drops the list down by its arrow and clicks the item.
+void pickFromList(TComboBox& list, int index)
+{
+    QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(list.width() - 5, list.height() / 2));
+    QAbstractItemView* view = list.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window())) << "the list did not drop down";
+    // A release right after the list dropped down is taken as the end of the click that opened it.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+}
 
 class MenuTest : public GameFixture {
 protected:
@@ -189,18 +202,7 @@ protected:
         choose(form->Vbr1);
     }
 
-    // Drops the list down by its arrow and clicks the item.
-    void pick(int index)
-    {
-        TComboBox& list = *form->cb;
-        QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(list.width() - 5, list.height() / 2));
-        QAbstractItemView* view = list.view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window())) << "the list did not drop down";
-        // A release right after the list dropped down is taken as the end of the click that opened it.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        const QRect item = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-    }
+    void pick(int index) { pickFromList(*form->cb, index); }
 };
 
 TEST_F(SetChoiceTest, pickedSetIsDealtAtTheCurrentLevelAndRemembered)
@@ -328,6 +330,49 @@ TEST_F(SetChoiceTest, nameIsMatchedWithoutRegardToCase)
     type("A");
     EXPECT_EQ(form->SetDir, folder.path() + "abeceda/");
     EXPECT_EQ(form->Caption(), "Zapamo - abeceda");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// Escape and Enter put the list away and give the keys back to the board; the turn under way and the
+// set stay as they were, and nothing is saved.
+TEST_F(SetChoiceTest, escapeOrEnterPutsTheListAwayWithoutAChange)
+{
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        QFile::remove(folder.settingsPath());
+        form->Nov1->trigger();
+        click(1, 1);
+        choose(form->Vbr1);
+        ASSERT_EQ(keyboardTarget(), form->cb);
+        press(key);
+        EXPECT_FALSE(form->cb->Visible()) << key;
+        EXPECT_EQ(keyboardTarget(), form->ClientArea()) << key;
+        EXPECT_EQ(form->TurnState, 1) << key << ": the key reached the board";
+        EXPECT_EQ(form->Attempts, 0) << key;
+        EXPECT_EQ(form->SetDir, folder.path() + "abeceda/") << key;
+        EXPECT_FALSE(QFile::exists(folder.settingsPath())) << key;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A user's set may differ from another only in case: the one chosen is the one dealt and remembered.
+TEST_F(MenuTest, setsDifferingOnlyInCaseAreEachDealtFromTheirOwnFolder)
+{
+    folder.addSet("abeceda", 6);
+    folder.addSet("Abeceda", 6);
+    start();
+    ASSERT_EQ(form->cb->Items(), QStringList({"Abeceda", "abeceda"}));
+    for (const int index : {1, 0, 1}) {
+        const QString name = form->cb->Items()[index];
+        choose(form->Vbr1);
+        pickFromList(*form->cb, index);
+        EXPECT_EQ(form->SetDir, folder.path() + name + u'/');
+        EXPECT_TRUE(form->Cards[1][1].FileName.startsWith(folder.path() + name + u'/'));
+        EXPECT_EQ(form->Caption(), "Zapamo - " + name);
+        EXPECT_EQ(ReadRememberedSet(folder.settingsPath()), index);
+    }
+    form->KOnec1->trigger();
+    start();
+    EXPECT_EQ(form->SetDir, folder.path() + "abeceda/") << "the next start deals the set chosen last";
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

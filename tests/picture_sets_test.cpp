@@ -59,7 +59,7 @@ TEST_F(PictureSetsTest, facesAreTheWritableJpegFilesOtherThanTheBack)
     QString name = QStringLiteral("unchanged");
     const QStringList expectedOrder = {".hidden.jpg", "B.JPG", "a.jpg"};
     for (int n = 1; n <= 3; ++n) {
-        FindPicture(ListFacePictures(pictures()), n, name);
+        FindPicture(ListSetPictures(pictures()).faces, n, name);
         EXPECT_EQ(name, expectedOrder.at(n - 1));
     }
 }
@@ -68,7 +68,7 @@ TEST_F(PictureSetsTest, lookupPastTheLastFaceLeavesTheNameAlone)
 {
     file("a.jpg");
     QString name = QStringLiteral("unchanged");
-    FindPicture(ListFacePictures(pictures()), 2, name);
+    FindPicture(ListSetPictures(pictures()).faces, 2, name);
     EXPECT_EQ(name, "unchanged");
 }
 
@@ -128,7 +128,7 @@ TEST_F(PictureSetsTest, attributesTellTypeDotAndOwnersWriteBit)
         {"zlomeny.jpg", faSysFile | faReadOnly}, // no file behind it to be written
     };
     EXPECT_EQ(listed, expected);
-    EXPECT_EQ(ListFacePictures(pictures()), QStringList({".skryty.jpg", "a.jpg", "odkaz.jpg"}));
+    EXPECT_EQ(ListSetPictures(pictures()).faces, QStringList({".skryty.jpg", "a.jpg", "odkaz.jpg"}));
 }
 
 // A name that is not valid UTF-8, as old archives leave them, cannot be spelled exactly, so nothing
@@ -144,7 +144,7 @@ TEST_F(PictureSetsTest, namesThatAreNotUtf8AreLeftOut)
     ASSERT_EQ(::close(::creat(oldFace.constData(), 0644)), 0);
 
     EXPECT_EQ(ListSetFolders(dir.path() + QStringLiteral("/*.*")), QStringList({"abeceda"}));
-    EXPECT_EQ(ListFacePictures(pictures()), QStringList({"a.jpg"}));
+    EXPECT_EQ(ListSetPictures(pictures()).faces, QStringList({"a.jpg"}));
     // Qt cannot remove what it cannot name either.
     ::rmdir(oldFolder.constData());
     ::unlink(oldFace.constData());

@@ -172,6 +172,31 @@ TEST_F(PlayTest, flawlessGameCountsOneAttemptPerPairAndEndsInTheResults)
     EXPECT_TRUE(form->Cards[2][2].Image->Visible());
 }
 
+// A resize shows every card; the blink's later steps must not take that as their starting point.
+TEST_F(PlayTest, resizeDuringTheBlinkStillEndsWithEveryCardShown)
+{
+    findEveryPair();
+    tick(form->Ti3);
+    ASSERT_FALSE(form->Cards[2][2].Image->Visible()) << "the first step hides the cards";
+    form->SetClientWidth(form->ClientWidth() + 80);
+    for (int step = 2; step <= 6; ++step)
+        tick(form->Ti3);
+    ASSERT_EQ(dialogs.modalForms, QList<TForm*>({results}));
+    for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+        EXPECT_TRUE(form->Cards[col][row].Image->Visible()) << col << ", " << row;
+    click(2, 2);
+    EXPECT_TRUE(form->Form4->Visible()) << "the thumbnail did not open its picture";
+}
+
+// The pace of play: the pair is judged soon after the second card, a mismatch is left up long enough to
+// be remembered, and the blink is quick.
+TEST_F(PlayTest, timersRunAtThePaceOfPlay)
+{
+    EXPECT_EQ(form->Ti.Interval(), 100);
+    EXPECT_EQ(form->Ti2.Interval(), 2000);
+    EXPECT_EQ(form->Ti3.Interval(), 300);
+}
+
 TEST_F(PlayTest, resultsLabelWidensForLongerNumbers)
 {
     findEveryPair();

@@ -15,7 +15,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -84,6 +88,23 @@ void linkTo(const QString& path)
 {
     if (!QFile::link(QLatin1String(target), path))
         throw std::runtime_error("cannot link " + path.toStdString());
+}
+
+// A socket stays in the folder as a file of its own kind after the program that made it is gone.
+void makeSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path)
+        throw std::runtime_error("socket path too long: " + path.toStdString());
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (socket >= 0)
+        ::close(socket);
+    if (!bound)
+        throw std::runtime_error("cannot make the socket " + path.toStdString());
 }
 
 constexpr char kDevZero[] = "/dev/zero";
@@ -158,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPicture{"gigantic", gigantic, "too large"},
                     BadPicture{"thousandsOfScans", thousandsOfScans, "more than 500 scans"},
                     BadPicture{"fifo", nullptr, "not a regular file", makeFifo},
+                    BadPicture{"socket", nullptr, "not a regular file", makeSocket},
                     BadPicture{"linkToDevZero", nullptr, "not a regular file", linkTo<kDevZero>},
                     BadPicture{"linkToDevUrandom", nullptr, "not a regular file", linkTo<kDevUrandom>},
                     BadPicture{"paddedTo20GiB", nullptr, "the file is over 1024 MiB", paddedPicture<20 * kGiB>}),
@@ -237,6 +259,30 @@ TEST_F(RuggedGameTest, missingOrBrokenBackStopsTheDealWithAMessage)
     }
 }
 
+// A set made on another system may spell its back in capitals; it is the back all the same, never a face.
+TEST_F(RuggedGameTest, backSpelledInAnyCaseIsTheBack)
+{
+    for (const char* const back : {"_O.JPG", "_o.JPG", "_O.jpg"}) {
+        const QString set = folder.addSet("abeceda", 6);
+        ASSERT_TRUE(QFile::rename(set + "_o.jpg", set + back));
+        start();
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << back << ": " << dialogs.messages.join(u' ').toStdString();
+        EXPECT_EQ(form->BackFile, set + back);
+        EXPECT_EQ(form->PictureCount, 6) << back;
+        EXPECT_FALSE(faceUp(1, 1)) << back;
+        click(1, 1);
+        EXPECT_TRUE(faceUp(1, 1)) << back;
+        dialogs.messages.clear();
+        QDir(set).removeRecursively();
+    }
+    // Beside the exact name, another spelling is left alone.
+    const QString set = folder.addSet("abeceda", 6);
+    WriteJpeg(set + "_O.JPG", 16, 16, Qt::white);
+    start();
+    EXPECT_EQ(form->BackFile, set + "_o.jpg");
+    EXPECT_EQ(form->PictureCount, 6);
+}
+
 TEST_F(RuggedGameTest, setThatDisappearsDuringTheGame)
 {
     const QString set = folder.addSet("abeceda", 6);
@@ -311,6 +357,42 @@ TEST_F(RuggedGameTest, oddSettingsFilesReadAndKeepTheirContent)
         EXPECT_GE(saved.size(), c.content.size()) << c.name;
         EXPECT_TRUE(dialogs.messages.isEmpty()) << c.name;
     }
+}
+
+// A file far larger than any settings file (64 GiB, sparse, so it takes no room) remembers nothing: the
+// game starts and plays as with none, and "Konec" ends it, saying that the choice is not kept, without
+// reading or writing the file.
+TEST_F(RuggedGameTest, hugeSettingsFileRemembersNothingAndKonecStillEnds)
+{
+    folder.addSet("abeceda", 6);
+    folder.addSet("cisla", 6);
+    const QString settings = folder.settingsPath();
+    folder.writeSettings("[Form1]\nCB=1\n");
+    ASSERT_TRUE(QFile::resize(settings, 64 * kGiB));
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(settings).constData(), &before), 0);
+    ResetPeakResident();
+    const long residentBefore = ResidentKb();
+    start();
+    EXPECT_EQ(form->cb->ItemIndex(), -1);
+    EXPECT_EQ(form->Caption(), "Zapamo - ");
+    EXPECT_EQ(form->SetDir, folder.path() + "abeceda/");
+    form->SetClientWidth(form->ClientWidth() + 40);
+    choose(form->Nov1);
+    click(1, 1);
+    EXPECT_TRUE(faceUp(1, 1));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
+
+    choose(form->KOnec1);
+    EXPECT_LT(PeakResidentKb() - residentBefore, kBoundedGrowthKb);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Unable to write to " + settings)) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains("too large")) << dialogs.messages[0].toStdString();
+    EXPECT_FALSE(form->isVisible()) << "Konec did not end the game";
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(settings).constData(), &after), 0);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_blocks, before.st_blocks) << "the file was filled in on the disk";
 }
 
 // A link to a device. As root, the link points to a node of the test's own for the same device: a save

@@ -111,6 +111,28 @@ TEST_F(SettingsTest, failedWriteKeepsTheOldFileAndSaysWhere)
     EXPECT_EQ(read(), "[Form1]\nCB=1\n");
 }
 
+// A file up to the limit is a settings file; a byte more and it is none, read as remembering nothing and
+// never replaced by a save, which says why.
+TEST_F(SettingsTest, fileOverTheSizeLimitRemembersNothingAndIsNotWritten)
+{
+    const QByteArray head = "[Form1]\nCB=2\n";
+    const QByteArray atLimit = head + QByteArray(kMaxIniFileBytes - head.size(), ' ');
+    write(atLimit);
+    EXPECT_EQ(ReadRememberedSet(path()), 2);
+    EXPECT_FALSE(IsOversizedSettingsFile(path()));
+
+    write(atLimit + ' ');
+    EXPECT_EQ(ReadRememberedSet(path()), -1);
+    ASSERT_TRUE(IsOversizedSettingsFile(path()));
+    try {
+        WriteRememberedSet(path(), 3);
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), OversizedSettingsMessage(path()));
+    }
+    EXPECT_EQ(read(), atLimit + ' ');
+}
+
 TEST(IniInteger, parsesDecimalAndBothHexForms)
 {
     const struct {

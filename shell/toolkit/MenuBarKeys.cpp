@@ -26,17 +26,21 @@ void MenuBarKeys::open()
 {
     if (bar->actions().isEmpty())
         return;
-    before = QApplication::focusWidget();
+    // F10 again while the bar has the keys keeps the place they go back to.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != bar)
+        before = focused;
     // While a command on the bar is highlighted with no menu open, its keys must reach the bar.
     bar->setFocus(Qt::MenuBarFocusReason);
     bar->setActiveAction(bar->actions().constFirst());
 }
 
+// The keys go back where they were, or to the window when a command has hidden that place meanwhile.
 void MenuBarKeys::close()
 {
     bar->setActiveAction(nullptr);
-    if (before)
-        before->setFocus(Qt::MenuBarFocusReason);
+    QWidget* back = before && before->isVisible() && before->isEnabled() ? before.data() : bar->window();
+    back->setFocus(Qt::MenuBarFocusReason);
     before = nullptr;
 }
 

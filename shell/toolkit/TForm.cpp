@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -105,6 +106,16 @@ void TForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     positioned = true;
     shown = true;
+}
+
+// Escape closes a modal window as its OK does; a modeless one decides for itself.
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (modalLoop && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent* event)

@@ -10,6 +10,7 @@ class TTimer : public QObject {
 public:
     TTimer(int intervalMs, std::function<void()> onTimer);
 
+    int Interval() const { return timer.interval(); }
     bool Enabled() const { return timer.isActive(); }
     // Enabling a running timer leaves its interval running, as re-enabling changes nothing.
     void SetEnabled(bool enabled);
