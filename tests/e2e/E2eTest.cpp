@@ -88,6 +88,14 @@ void E2eTest::waitForSetList()
     ASSERT_TRUE(shown) << "Výběr did not show the list of sets";
 }
 
+void E2eTest::waitForNoSetList()
+{
+    const QPoint edit = clientArea.topLeft() + QPoint(5, 5);
+    bool hidden = false;
+    x->waitForScreen([&](const QImage& screen) { return IsTeal(screen, edit); }, 5s, &hidden);
+    ASSERT_TRUE(hidden) << "the list of sets stayed on the board";
+}
+
 void E2eTest::typeIntoSetList(const QStringList& keys)
 {
     ASSERT_NO_FATAL_FAILURE(waitForSetList());

@@ -28,6 +28,10 @@ protected:
     // Opens a menu by clicking its title and picks an item by the keyboard, as the menu is laid out
     // by the toolkit; a title without items is only clicked.
     void chooseFromMenu(Title title, int item = -1);
+    // After Výběr: waits until the list of sets is on the board.
+    void waitForSetList();
+    // Waits until the list of sets has gone from the board.
+    void waitForNoSetList();
     // After Výběr: opens the drop-down list of sets and picks the one at this position.
     void chooseSet(int index);
     // After Výběr: clicks into the list's edit field and presses the keys.
@@ -46,7 +50,6 @@ protected:
 
 private:
     void locateClientArea();
-    void waitForSetList();
 
     QRect clientArea;
 };

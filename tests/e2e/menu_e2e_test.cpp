@@ -3,6 +3,7 @@
 #include "E2eTest.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 namespace {
@@ -155,6 +156,31 @@ TEST_F(MenuE2e, konecWritesTheSettingsAndEnds)
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program->exitCode(), 0);
     EXPECT_EQ(program->rememberedSet(), 2);
+}
+
+// A settings file of 64 GiB (sparse: it takes no room) is no settings file: the game starts at once as
+// with none, and Konec says that the choice is not kept and ends, leaving the file as it was.
+TEST_F(MenuE2e, hugeSettingsFileStartsAsNoneAndKonecStillEnds)
+{
+    program->addColourSet(QStringLiteral("abeceda"), FaceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("Barvy"), FaceColours(8), kBrownBack, kPicture);
+    program->writeSettings("[Form1]\nCB=1\n");
+    constexpr qint64 kSize = 64LL * 1024 * 1024 * 1024;
+    ASSERT_TRUE(QFile::resize(program->settingsPath(), kSize));
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(program->caption(), QStringLiteral("Zapamo - "));
+    EXPECT_TRUE(waitForBoard(4, 3, kPicture, 12).problems.isEmpty());
+    EXPECT_TRUE(allBacks(4, 3, kBlackBack)) << "not dealt from the default set";
+
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, 1));
+    const WindowId box = x->waitForWindow(program->pid(), QStringLiteral("^zapamo$"));
+    acceptMessage(box);
+    ASSERT_TRUE(program->waitForExit()) << "Konec did not end the program";
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(QFileInfo(program->settingsPath()).size(), kSize);
+    QFile settings(program->settingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.read(32), QByteArray("[Form1]\nCB=1\n") + QByteArray(32 - 13, '\0'));
 }
 
 TEST_F(MenuE2e, tooFewPicturesForTezkaEndsTheProgramAfterTheMessage)
