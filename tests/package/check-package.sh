@@ -63,12 +63,14 @@ for field in Version Maintainer; do
 done
 
 # "man zapamo" shows the page, and the Czech one in Czech, with the keys and the place of the settings.
-manual() {
-  LC_ALL=C.UTF-8 MANPATH="$work/root/usr/share/man" MANWIDTH=80 man --warnings "$@" zapamo 2>"$work/man.log"
-  [ ! -s "$work/man.log" ] || { cat "$work/man.log"; fail "man warns about the page ($*)"; }
+manual() { # language
+  LC_ALL=C.UTF-8 MANPATH="$work/root/usr/share/man" MANWIDTH=80 man --warnings -L "$1" zapamo 2>"$work/man-$1.log"
 }
-english=$(manual -L en)
-czech=$(manual -L cs)
+english=$(manual en) || fail "man finds no page zapamo"
+czech=$(manual cs) || fail "man -L cs finds no page zapamo"
+for language in en cs; do
+  [ ! -s "$work/man-$language.log" ] || { cat "$work/man-$language.log"; fail "man warns about the page ($language)"; }
+done
 for text in "ZAPAMO(6)" "F10" "~/.local/share/zapamo/" "~/.config/zapamo/zapamo.ini"; do
   grep -qF "$text" <<<"$english" || fail "the manual page lacks $text"
   grep -qF "$text" <<<"$czech" || fail "the Czech manual page lacks $text"
