@@ -1,5 +1,6 @@
 # Read by cpack once per package kind: the archive is the portable program folder, the .deb a system
-# install with the program folder under /usr/lib/zapamo and a link on the PATH.
+# install with the program folder under /usr/lib/zapamo and a link in /usr/games, where Debian keeps
+# its games.
 if(CPACK_GENERATOR STREQUAL "TGZ")
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
   set(CPACK_COMPONENTS_ALL portable)
@@ -9,4 +10,8 @@ if(CPACK_GENERATOR STREQUAL "TGZ")
   set(CPACK_PACKAGE_FILE_NAME "Zapamo")
 elseif(CPACK_GENERATOR STREQUAL "DEB")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  # One package of the system install's parts, with the games link in place of the bin one.
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+  set(CPACK_COMPONENTS_ALL program games_link desktop documentation)
 endif()

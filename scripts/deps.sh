@@ -8,7 +8,7 @@ packages=(
   xvfb openbox xdotool x11-utils imagemagick
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
-  dpkg-dev desktop-file-utils appstream
+  dpkg-dev desktop-file-utils appstream lintian
 )
 
 missing=()

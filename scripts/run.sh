@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Zapamo and starts it from the build folder, where the bundled picture sets sit beside it.
+# Builds Zapamo and starts it from build/game, the program folder with the bundled picture sets beside it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-exec build/zapamo
+exec build/game/zapamo

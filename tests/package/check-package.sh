@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the two packages from a build folder and checks them as a user would meet them: the launcher
-# and AppStream data validate, the .deb names its run-time packages, both the installed program
-# (started through its link on the PATH) and the portable folder open their window with the bundled sets,
-# and an ordinary user of the installed program plays with a set of their own, remembered in their home.
+# and AppStream data validate, lintian finds nothing to say against the .deb, which names its run-time
+# packages and puts the game where Debian keeps games, with its manual page in English and Czech; both
+# the installed program (started through its link on the PATH) and the portable folder open their window
+# with the bundled sets, and an ordinary user of the installed program plays with a set of their own,
+# remembered in their home.
 set -euo pipefail
 build=$(realpath "$1")
 source_dir=$(realpath "$(dirname "$0")/../..")
@@ -29,12 +31,51 @@ for package in libqt6widgets6 libqt6gui6 libjpeg62-turbo qt6-qpa-plugins; do
   [[ "$depends" == *"$package"* ]] || fail ".deb does not depend on $package: $depends"
 done
 contents=$(dpkg-deb --contents "$deb")
-for path in ./usr/bin/zapamo ./usr/lib/zapamo/zapamo ./usr/lib/zapamo/abeceda/_o.jpg \
+for path in ./usr/games/zapamo ./usr/lib/zapamo/zapamo ./usr/lib/zapamo/abeceda/_o.jpg \
             ./usr/share/applications/cz.zapamo.Zapamo.desktop ./usr/share/metainfo/cz.zapamo.Zapamo.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/cz.zapamo.Zapamo.svg \
-            ./usr/share/icons/hicolor/32x32/apps/cz.zapamo.Zapamo.png; do
+            ./usr/share/icons/hicolor/32x32/apps/cz.zapamo.Zapamo.png \
+            ./usr/share/man/man6/zapamo.6.gz ./usr/share/man/cs/man6/zapamo.6.gz \
+            ./usr/share/doc/zapamo/copyright ./usr/share/doc/zapamo/changelog.gz; do
   grep -q " $path" <<<"$contents" || fail ".deb lacks $path"
 done
+! grep -q " ./usr/bin/" <<<"$contents" || fail ".deb puts a program into /usr/bin, not /usr/games"
+
+# Debian's own checker, with its informational tags shown; any error or warning fails.
+lintian --info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 \
+  || { cat "$work/lintian.log"; fail "lintian has errors or warnings for $(basename "$deb")"; }
+
+dpkg-deb -x "$deb" "$work/root"
+
+# The launcher's command is found on the PATH Debian gives its users.
+command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$work/root/usr/share/applications/cz.zapamo.Zapamo.desktop")
+found=""
+for folder in usr/local/bin usr/bin bin usr/local/games usr/games; do
+  [ -x "$work/root/$folder/$command" ] && found=$folder
+done
+[ -n "$found" ] || fail "the launcher's command $command is on no folder of Debian's PATH"
+
+# The changelog is the package's: its latest entry has the package's version and maintainer.
+zcat "$work/root/usr/share/doc/zapamo/changelog.gz" >"$work/changelog"
+for field in Version Maintainer; do
+  [ "$(dpkg-parsechangelog -l "$work/changelog" -S "$field")" = "$(dpkg-deb --field "$deb" "$field")" ] \
+    || fail "the changelog's $field is not the package's"
+done
+
+# "man zapamo" shows the page, and the Czech one in Czech, with the keys and the place of the settings.
+manual() { # language
+  LC_ALL=C.UTF-8 MANPATH="$work/root/usr/share/man" MANWIDTH=80 man --warnings -L "$1" zapamo 2>"$work/man-$1.log"
+}
+english=$(manual en) || fail "man finds no page zapamo"
+czech=$(manual cs) || fail "man -L cs finds no page zapamo"
+for language in en cs; do
+  [ ! -s "$work/man-$language.log" ] || { cat "$work/man-$language.log"; fail "man warns about the page ($language)"; }
+done
+for text in "ZAPAMO(6)" "F10" "~/.local/share/zapamo/" "~/.config/zapamo/zapamo.ini"; do
+  grep -qF "$text" <<<"$english" || fail "the manual page lacks $text"
+  grep -qF "$text" <<<"$czech" || fail "the Czech manual page lacks $text"
+done
+grep -qF "KLÁVESY" <<<"$czech" || fail "man -L cs does not show the Czech page"
 
 exec 3> "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
@@ -52,8 +93,7 @@ expect_window() {
   wait "$pid" 2>/dev/null || true
 }
 
-dpkg-deb -x "$deb" "$work/root"
-expect_window "$work/root/usr/bin/zapamo"
+expect_window "$work/root/usr/games/zapamo"
 
 # An ordinary user with a fresh home, driven end to end by the e2e test that knows the way (it runs the
 # program as nobody when this runs as root). Unpacked by another user, the program folder is that user's,
@@ -62,7 +102,7 @@ chmod 755 "$work"
 if [ "$(id -u)" -ne 0 ]; then
   chmod a-w "$work/root/usr/lib/zapamo"
 fi
-ZAPAMO_INSTALLED_PROGRAM="$work/root/usr/bin/zapamo" "$build/tests/e2e/zapamo_e2e" --gtest_brief=1 \
+ZAPAMO_INSTALLED_PROGRAM="$work/root/usr/games/zapamo" "$build/tests/e2e/zapamo_e2e" --gtest_brief=1 \
   --gtest_filter='InstalledE2e.*' >"$work/installed.log" 2>&1 \
   || { cat "$work/installed.log"; fail "an ordinary user could not play with a set of their own"; }
 
