@@ -29,8 +29,9 @@ constexpr int kStopGraceMs = 3000;
 
 // Orca's log has a time at the start of each of its entries; an entry may go on over further lines.
 const QRegularExpression kLogEntry(QStringLiteral(R"(^\d\d:\d\d:\d\d\.\d+ - (.*)$)"));
-// An utterance as Orca logs it: the text in quotes, maybe the voice, then the voice's settings in braces.
-const QRegularExpression kUtterance(QStringLiteral(R"(^SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}$)"),
+// An utterance as Orca logs it: the text in quotes, maybe the voice, then the voice's settings, in braces
+// or as a list of them in brackets.
+const QRegularExpression kUtterance(QStringLiteral(R"(^SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|\[.*\])$)"),
                                     QRegularExpression::DotMatchesEverythingOption);
 
 std::runtime_error failure(const QString& text)
