@@ -22,6 +22,10 @@ const QString kRunMarker = QStringLiteral("ZAPAMO_SCREEN_READER_RUN");
 // What Orca says first once it listens, with its messages in English.
 const QString kOrcaIsOn = QStringLiteral("Screen reader on.");
 
+// The bus's own service, which answers as soon as the bus runs.
+const QString kBusName = QStringLiteral("org.freedesktop.DBus");
+const QString kBusObject = QStringLiteral("/org/freedesktop/DBus");
+
 // Orca starts in seconds on a quiet machine and in tens of them on a busy one.
 constexpr auto kServiceTimeout = 20s;
 constexpr auto kOrcaTimeout = 90s;
@@ -53,23 +57,25 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Runs a short command to its end and tells whether it succeeded, with what it printed.
-bool succeeds(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-              QByteArray* out = nullptr)
+// Calls a method on the session bus with dbus-send; the reply, or nothing when the call failed.
+std::optional<QByteArray> callOnBus(const QString& destination, const QString& object, const QString& method,
+                                    const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(program, arguments);
+    process.start(QStringLiteral("dbus-send"), QStringList{QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                                                           QStringLiteral("--dest=") + destination, object, method}
+                                                   + arguments);
     if (!process.waitForStarted(10000))
-        throw failure(QStringLiteral("cannot start %1: %2").arg(program, process.errorString()));
+        throw failure(QStringLiteral("cannot start dbus-send: ") + process.errorString());
     if (!process.waitForFinished(10000)) {
         process.kill();
         process.waitForFinished(5000);
-        return false;
+        return std::nullopt;
     }
-    if (out)
-        *out = process.readAllStandardOutput();
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
 }
 
 QList<pid_t> processIds()
@@ -219,14 +225,16 @@ QProcess& ScreenReader::launch(const QString& name, const QString& program, cons
 void ScreenReader::startSessionBus(const QProcessEnvironment& environment)
 {
     const QProcess& bus = launch(QStringLiteral("session-bus"), QStringLiteral("dbus-daemon"),
-                                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                                  QStringLiteral("--address=") + busAddress()},
+                                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                  QStringLiteral("--nopidfile"), QStringLiteral("--address=") + busAddress()},
                                  environment);
-    const QStringList ping{QStringLiteral("--session"), QStringLiteral("--print-reply"),
-                           QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                           QStringLiteral("org.freedesktop.DBus.GetId")};
-    if (!PollUntil([&] { return bus.state() == QProcess::Running && succeeds(QStringLiteral("dbus-send"), ping, environment); },
-                   kServiceTimeout))
+    const bool answers = PollUntil(
+        [&] {
+            return bus.state() == QProcess::Running
+                   && callOnBus(kBusName, kBusObject, kBusName + QStringLiteral(".GetId"), {}, environment);
+        },
+        kServiceTimeout);
+    if (!answers)
         throw failure(QStringLiteral("the session bus did not answer: ") + tail(QStringLiteral("session-bus")));
 }
 
@@ -235,18 +243,19 @@ void ScreenReader::startAccessibilityBus(const QProcessEnvironment& environment)
     const QProcess& launcher = launch(QStringLiteral("at-spi-bus"), QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
                                       {QStringLiteral("--launch-immediately")}, environment);
     // Asked for its address before it owns its name, the bus would start a second launcher by activation.
-    const QStringList owned{QStringLiteral("--session"), QStringLiteral("--print-reply"),
-                            QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                            QStringLiteral("org.freedesktop.DBus.NameHasOwner"), QStringLiteral("string:org.a11y.Bus")};
-    const QStringList address{QStringLiteral("--session"), QStringLiteral("--print-reply"),
-                              QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                              QStringLiteral("org.a11y.Bus.GetAddress")};
     const bool answers = PollUntil(
         [&] {
-            QByteArray reply;
-            return launcher.state() == QProcess::Running && succeeds(QStringLiteral("dbus-send"), owned, environment, &reply)
-                   && reply.contains("boolean true") && succeeds(QStringLiteral("dbus-send"), address, environment, &reply)
-                   && reply.contains("unix:");
+            if (launcher.state() != QProcess::Running)
+                return false;
+            const std::optional<QByteArray> owned = callOnBus(kBusName, kBusObject,
+                                                               kBusName + QStringLiteral(".NameHasOwner"),
+                                                               {QStringLiteral("string:org.a11y.Bus")}, environment);
+            if (!owned || !owned->contains("boolean true"))
+                return false;
+            const std::optional<QByteArray> address = callOnBus(
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                QStringLiteral("org.a11y.Bus.GetAddress"), {}, environment);
+            return address && address->contains("unix:");
         },
         kServiceTimeout);
     if (!answers)
@@ -256,12 +265,13 @@ void ScreenReader::startAccessibilityBus(const QProcessEnvironment& environment)
 void ScreenReader::startSpeech(const QProcessEnvironment& environment)
 {
     const QString socket = path(QStringLiteral("speechd.sock"));
-    const QProcess& speech = launch(
-        QStringLiteral("speech-dispatcher"), QStringLiteral("speech-dispatcher"),
-        {QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"), QStringLiteral("--config-dir"),
-         path(QStringLiteral("speechd")), QStringLiteral("--socket-path"), socket, QStringLiteral("--log-dir"),
-         path(QStringLiteral("speechd-log"))},
-        environment);
+    // A single client, and no leaving when it has been idle for a while.
+    const QProcess& speech = launch(QStringLiteral("speech-dispatcher"), QStringLiteral("speech-dispatcher"),
+                                    {QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"),
+                                     QStringLiteral("--config-dir"), path(QStringLiteral("speechd")),
+                                     QStringLiteral("--socket-path"), socket, QStringLiteral("--log-dir"),
+                                     path(QStringLiteral("speechd-log"))},
+                                    environment);
     if (!PollUntil([&] { return speech.state() == QProcess::Running && QFileInfo::exists(socket); }, kServiceTimeout))
         throw failure(QStringLiteral("speech-dispatcher did not open its socket: ")
                       + tail(QStringLiteral("speech-dispatcher")));
@@ -303,10 +313,13 @@ void ScreenReader::stopAll()
     for (const pid_t id : processIds())
         if (carriesMarker(id, marker) && alive(id) && ::kill(id, SIGTERM) == 0)
             left.append(id);
-    if (!PollUntil([&] { return std::none_of(left.begin(), left.end(), alive); }, std::chrono::milliseconds(kStopGraceMs)))
-        for (const pid_t id : left)
-            if (alive(id))
-                ::kill(id, SIGKILL);
+    const bool gone = PollUntil([&] { return std::none_of(left.begin(), left.end(), alive); },
+                                std::chrono::milliseconds(kStopGraceMs));
+    if (gone)
+        return;
+    for (const pid_t id : left)
+        if (alive(id))
+            ::kill(id, SIGKILL);
 }
 
 QStringList ScreenReader::spoken() const

@@ -48,7 +48,9 @@ protected:
     {
         if (HasFailure() && reader) {
             reader->keepRunFolder();
-            std::cerr << "Orca said:\n  " << reader->spoken().join(QStringLiteral("\n  ")).toStdString()
+            const QStringList spoken = reader->spoken();
+            std::cerr << (spoken.isEmpty() ? "Orca said nothing" : "Orca said:\n  ")
+                      << spoken.join(QStringLiteral("\n  ")).toStdString()
                       << "\nits log: " << reader->logPath().toStdString() << '\n';
         }
         // The program goes before Orca, and Orca before the display.
@@ -58,9 +60,9 @@ protected:
     }
 
     // Starts a game of six coloured pairs and waits until Orca has read the main window's title.
-    void startGame(int faces = kPairs)
+    void startGame()
     {
-        program->addColourSet(QStringLiteral("barvy"), FaceColours(faces), kBack, kPicture);
+        program->addColourSet(QStringLiteral("barvy"), FaceColours(kPairs), kBack, kPicture);
         program->writeSettings("[Form1]\nCB=0\n");
         ASSERT_NO_FATAL_FAILURE(start());
         ASSERT_TRUE(reader->waitForSpeech(0, kWindowTitle, kHearing)) << "Orca did not read the window's title";
@@ -76,7 +78,10 @@ protected:
     }
 
     // What Orca has said since the last key, for failure messages.
-    std::string heardSinceKey() const { return reader->spokenSince(sinceKey).join(QStringLiteral(" | ")).toStdString(); }
+    std::string heardSinceKey() const
+    {
+        return reader->spokenSince(sinceKey).join(QStringLiteral(" | ")).toStdString();
+    }
 
     std::unique_ptr<ScreenReader> reader;
     SpeechMark sinceKey = 0;
@@ -94,7 +99,8 @@ protected:
     {
         while (framed != cell) {
             const QString key = step(cell);
-            const QRegularExpression place = said(QStringLiteral("\\b%1 v řadě %2\\b").arg(framed.x()).arg(framed.y()));
+            const QRegularExpression place =
+                said(QStringLiteral("\\b%1 v řadě %2\\b").arg(framed.x()).arg(framed.y()));
             const std::optional<QString> heard = pressAndHear(key, place);
             ASSERT_TRUE(heard) << key.toStdString() << " to " << framed.x() << ',' << framed.y()
                                << " did not say the place: " << heardSinceKey();
