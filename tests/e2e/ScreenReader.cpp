@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <stdexcept>
@@ -97,6 +96,12 @@ bool carriesMarker(pid_t id, const QByteArray& marker)
     return environment.startsWith(marker) || environment.contains('\0' + marker);
 }
 
+// Without an event loop a process's state is only brought up to date by a wait.
+bool stillRuns(QProcess& process)
+{
+    return process.state() != QProcess::NotRunning && !process.waitForFinished(0);
+}
+
 bool alive(pid_t id)
 {
     // A zombie has gone but for its exit status, which its parent collects.
@@ -120,7 +125,8 @@ ScreenReader::ScreenReader()
             qunsetenv(name);
     };
     set("DBUS_SESSION_BUS_ADDRESS", busAddress().toLocal8Bit());
-    // Qt 6 registers on the accessibility bus only when something asks for it; this asks from the start.
+    // Qt 6 serves the accessibility bus once the session bus says an assistive tool is on; this makes it
+    // serve from the start, whichever comes up first.
     set("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", QByteArray("1"));
     // A bus given directly would bypass the private session bus.
     set("AT_SPI_BUS_ADDRESS", std::nullopt);
@@ -196,7 +202,7 @@ void ScreenReader::writeConfiguration() const
     // Speech is made, and its sound goes nowhere: no sound device is needed.
     writeFile(path(QStringLiteral("home/.libao")), "default_driver=null\n");
     writeFile(path(QStringLiteral("speechd/speechd.conf")),
-              "LogLevel 2\n"
+              "LogLevel 1\n"
               "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
               "DefaultModule espeak-ng\n"
               "AudioOutputMethod \"libao\"\n");
@@ -213,8 +219,8 @@ QProcess& ScreenReader::launch(const QString& name, const QString& program, cons
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
     // Files, not pipes: nobody reads a pipe while the test runs, and a full one would stall the writer.
+    process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardOutputFile(path(name + QStringLiteral(".out")));
-    process->setStandardErrorFile(path(name + QStringLiteral(".out")), QIODevice::Append);
     process->start(program, arguments);
     if (!process->waitForStarted(10000))
         throw failure(QStringLiteral("cannot start %1: %2").arg(program, process->errorString()));
@@ -224,13 +230,13 @@ QProcess& ScreenReader::launch(const QString& name, const QString& program, cons
 
 void ScreenReader::startSessionBus(const QProcessEnvironment& environment)
 {
-    const QProcess& bus = launch(QStringLiteral("session-bus"), QStringLiteral("dbus-daemon"),
-                                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                  QStringLiteral("--nopidfile"), QStringLiteral("--address=") + busAddress()},
-                                 environment);
+    QProcess& bus = launch(QStringLiteral("session-bus"), QStringLiteral("dbus-daemon"),
+                           {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                            QStringLiteral("--address=") + busAddress()},
+                           environment);
     const bool answers = PollUntil(
         [&] {
-            return bus.state() == QProcess::Running
+            return stillRuns(bus)
                    && callOnBus(kBusName, kBusObject, kBusName + QStringLiteral(".GetId"), {}, environment);
         },
         kServiceTimeout);
@@ -240,12 +246,12 @@ void ScreenReader::startSessionBus(const QProcessEnvironment& environment)
 
 void ScreenReader::startAccessibilityBus(const QProcessEnvironment& environment)
 {
-    const QProcess& launcher = launch(QStringLiteral("at-spi-bus"), QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
-                                      {QStringLiteral("--launch-immediately")}, environment);
+    QProcess& launcher = launch(QStringLiteral("at-spi-bus"), QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+                                {QStringLiteral("--launch-immediately")}, environment);
     // Asked for its address before it owns its name, the bus would start a second launcher by activation.
     const bool answers = PollUntil(
         [&] {
-            if (launcher.state() != QProcess::Running)
+            if (!stillRuns(launcher))
                 return false;
             const std::optional<QByteArray> owned = callOnBus(kBusName, kBusObject,
                                                                kBusName + QStringLiteral(".NameHasOwner"),
@@ -265,27 +271,27 @@ void ScreenReader::startAccessibilityBus(const QProcessEnvironment& environment)
 void ScreenReader::startSpeech(const QProcessEnvironment& environment)
 {
     const QString socket = path(QStringLiteral("speechd.sock"));
-    // A single client, and no leaving when it has been idle for a while.
-    const QProcess& speech = launch(QStringLiteral("speech-dispatcher"), QStringLiteral("speech-dispatcher"),
-                                    {QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"),
-                                     QStringLiteral("--config-dir"), path(QStringLiteral("speechd")),
-                                     QStringLiteral("--socket-path"), socket, QStringLiteral("--log-dir"),
-                                     path(QStringLiteral("speechd-log"))},
-                                    environment);
-    if (!PollUntil([&] { return speech.state() == QProcess::Running && QFileInfo::exists(socket); }, kServiceTimeout))
+    // In the foreground, so that its pid is the one started here, and staying however long it is idle.
+    QProcess& speech = launch(QStringLiteral("speech-dispatcher"), QStringLiteral("speech-dispatcher"),
+                              {QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"),
+                               QStringLiteral("--config-dir"), path(QStringLiteral("speechd")),
+                               QStringLiteral("--socket-path"), socket, QStringLiteral("--log-dir"),
+                               path(QStringLiteral("speechd-log"))},
+                              environment);
+    if (!PollUntil([&] { return stillRuns(speech) && QFileInfo::exists(socket); }, kServiceTimeout))
         throw failure(QStringLiteral("speech-dispatcher did not open its socket: ")
                       + tail(QStringLiteral("speech-dispatcher")));
 }
 
 void ScreenReader::startOrca(const QProcessEnvironment& environment)
 {
-    const QProcess& orca = launch(QStringLiteral("orca"), QStringLiteral("orca"),
-                                  {QStringLiteral("-u"), path(QStringLiteral("prefs")), QStringLiteral("--debug-file"),
-                                   logPath()},
-                                  environment);
-    const bool on = PollUntil([&] { return orca.state() != QProcess::Running || spoken().contains(kOrcaIsOn); },
+    QProcess& orca = launch(QStringLiteral("orca"), QStringLiteral("orca"),
+                            {QStringLiteral("-u"), path(QStringLiteral("prefs")), QStringLiteral("--debug-file"),
+                             logPath()},
+                            environment);
+    const bool on = PollUntil([&] { return !stillRuns(orca) || spoken().contains(kOrcaIsOn); },
                               kOrcaTimeout, 200ms);
-    if (!on || orca.state() != QProcess::Running)
+    if (!on || !stillRuns(orca))
         throw failure(QStringLiteral("Orca did not say \"%1\": %2").arg(kOrcaIsOn, tail(QStringLiteral("orca"))));
 }
 
