@@ -146,6 +146,9 @@ ScreenReader::~ScreenReader()
 
 void ScreenReader::start(const XSession& x)
 {
+    if (x.environment().value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")) != busAddress())
+        throw failure(QStringLiteral("the X session was made before the screen reader, so the program under test "
+                                     "would not find the private session bus"));
     refuseAnotherOrca();
     writeConfiguration();
     const QProcessEnvironment environment = environmentOn(x);
