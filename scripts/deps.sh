@@ -9,6 +9,8 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
   dpkg-dev desktop-file-utils appstream lintian
+  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
+  at-spi2-core dbus dbus-bin
 )
 
 missing=()

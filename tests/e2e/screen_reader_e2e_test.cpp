@@ -1,0 +1,285 @@
+// The program heard through Debian's screen reader Orca, played with the keyboard alone as a blind
+// player plays it: what Orca says at start-up, in the menus, in a message and in the dialogs.
+#include "E2eTest.h"
+#include "ScreenReader.h"
+
+#include <QRegularExpression>
+#include <QThread>
+
+#include <array>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+const QSize kPicture(64, 48);
+const QColor kBack(0, 0, 0);
+constexpr int kCols = 4;
+constexpr int kRows = 3;
+constexpr int kPairs = kCols * kRows / 2;
+// Orca speaks within a second on a quiet machine; a busy one takes longer.
+constexpr auto kHearing = 15s;
+// The blink at the end of a game comes before the results.
+constexpr auto kResultsHearing = 40s;
+
+// The words Orca says for each part, anchored so that a longer name does not pass for a shorter one.
+QRegularExpression said(const QString& pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);
+}
+
+const QRegularExpression kWindowTitle = said(QStringLiteral("^Zapamo - barvy\\b"));
+// A face's name is its picture's file name.
+const QRegularExpression kFaceName = said(QStringLiteral("\\bface(\\d\\d)\\b"));
+
+class ScreenReaderE2e : public E2eTest {
+protected:
+    using Cell = QPoint; // column and row, from 1
+
+    void SetUp() override
+    {
+        // Made before the X session, which copies the environment it sets for the program under test.
+        reader = std::make_unique<ScreenReader>();
+        E2eTest::SetUp();
+        reader->start(*x);
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure() && reader) {
+            reader->keepRunFolder();
+            const QStringList spoken = reader->spoken();
+            std::cerr << (spoken.isEmpty() ? "Orca said nothing" : "Orca said:\n  ")
+                      << spoken.join(QStringLiteral("\n  ")).toStdString()
+                      << "\nits log: " << reader->logPath().toStdString() << '\n';
+        }
+        // The program goes before Orca, and Orca before the display.
+        program.reset();
+        reader.reset();
+        E2eTest::TearDown();
+    }
+
+    // Starts a game of six coloured pairs and waits until Orca has read the main window's title.
+    void startGame()
+    {
+        program->addColourSet(QStringLiteral("barvy"), FaceColours(kPairs), kBack, kPicture);
+        program->writeSettings("[Form1]\nCB=0\n");
+        ASSERT_NO_FATAL_FAILURE(start());
+        ASSERT_TRUE(reader->waitForSpeech(0, kWindowTitle, kHearing)) << "Orca did not read the window's title";
+    }
+
+    // Presses a key and returns what Orca says since then that matches, if it says it in time.
+    std::optional<QString> pressAndHear(const QString& key, const QRegularExpression& heard,
+                                        std::chrono::milliseconds timeout = kHearing)
+    {
+        sinceKey = reader->mark();
+        x->key({key});
+        return reader->waitForSpeech(sinceKey, heard, timeout);
+    }
+
+    // What Orca has said since the last key, for failure messages.
+    std::string heardSinceKey() const
+    {
+        return reader->spokenSince(sinceKey).join(QStringLiteral(" | ")).toStdString();
+    }
+
+    std::unique_ptr<ScreenReader> reader;
+    SpeechMark sinceKey = 0;
+};
+
+// A whole game by ear: the player knows a card only from what Orca says when the card is framed or
+// turned. It waits for the product to speak the framed card and the turned face.
+class ScreenReaderGameByEar : public ScreenReaderE2e {
+protected:
+    static constexpr int kUnknown = -1;
+
+    // Moves the frame one step at a time; each step must name the framed place and, while that card lies
+    // face down, never its face.
+    void frame(Cell cell)
+    {
+        while (framed != cell) {
+            const QString key = step(cell);
+            const QRegularExpression place =
+                said(QStringLiteral("\\b%1 v řadě %2\\b").arg(framed.x()).arg(framed.y()));
+            const std::optional<QString> heard = pressAndHear(key, place);
+            ASSERT_TRUE(heard) << key.toStdString() << " to " << framed.x() << ',' << framed.y()
+                               << " did not say the place: " << heardSinceKey();
+            if (!faceUp(framed)) {
+                EXPECT_FALSE(kFaceName.match(*heard).hasMatch())
+                    << "a face-down card told its picture: " << heard->toStdString();
+            }
+        }
+    }
+
+    // The arrow key that takes the frame one step nearer the cell, with the frame moved on.
+    QString step(Cell cell)
+    {
+        if (framed.x() != cell.x()) {
+            const bool right = framed.x() < cell.x();
+            framed.rx() += right ? 1 : -1;
+            return right ? QStringLiteral("Right") : QStringLiteral("Left");
+        }
+        const bool down = framed.y() < cell.y();
+        framed.ry() += down ? 1 : -1;
+        return down ? QStringLiteral("Down") : QStringLiteral("Up");
+    }
+
+    // Frames the card, turns it with Space and returns the face Orca says, remembering it.
+    int turn(Cell cell)
+    {
+        frame(cell);
+        if (HasFatalFailure())
+            return kUnknown;
+        const std::optional<QString> heard = pressAndHear(QStringLiteral("space"), kFaceName);
+        EXPECT_TRUE(heard) << "turning " << cell.x() << ',' << cell.y()
+                           << " did not say its face: " << heardSinceKey();
+        if (!heard)
+            return kUnknown;
+        knownAs(cell) = kFaceName.match(*heard).captured(1).toInt() - 1;
+        return knownAs(cell);
+    }
+
+    int& knownAs(Cell cell) { return known[cell.x()][cell.y()]; }
+    bool& isFound(Cell cell) { return found[cell.x()][cell.y()]; }
+    bool faceUp(Cell cell) { return isFound(cell) || cell == turnedFirst; }
+
+    // An unfound card other than the given one, heard to show the face, or else not heard yet.
+    std::optional<Cell> pick(int face, Cell other)
+    {
+        for (int row = 1; row <= kRows; ++row)
+            for (int col = 1; col <= kCols; ++col)
+                if (const Cell cell(col, row); !isFound(cell) && cell != other && knownAs(cell) == face)
+                    return cell;
+        return std::nullopt;
+    }
+
+    // One of a pair already heard, or else a card not heard yet.
+    std::optional<Cell> nextFirstCard()
+    {
+        for (int face = 0; face < kPairs; ++face)
+            if (const auto a = pick(face, Cell()); a && pick(face, *a))
+                return a;
+        return pick(kUnknown, Cell());
+    }
+
+    // Turns a first card and its partner, or a card not heard yet, and waits until the pair is judged.
+    void playTurn()
+    {
+        const std::optional<Cell> first = nextFirstCard();
+        ASSERT_TRUE(first) << "no card left to turn with " << pairsFound << " pairs found";
+        const int firstFace = turn(*first);
+        ASSERT_NE(firstFace, kUnknown);
+        turnedFirst = *first;
+        std::optional<Cell> second = pick(firstFace, *first);
+        if (!second)
+            second = pick(kUnknown, *first);
+        ASSERT_TRUE(second) << "no partner left for face " << firstFace;
+        const int secondFace = turn(*second);
+        turnedFirst.reset();
+        ASSERT_NE(secondFace, kUnknown);
+        ++attempts;
+        if (firstFace == secondFace) {
+            isFound(*first) = isFound(*second) = true;
+            ++pairsFound;
+            // The pair is judged 100 ms after the second card, and a key before that is ignored; nothing
+            // on the screen or in the speech tells when the judging is done.
+            QThread::msleep(400);
+            return;
+        }
+        // A mismatch is shown for a while, then both cards lie face down again.
+        bool turnedBack = false;
+        x->waitForScreen(
+            [&](const QImage& screen) {
+                return Near(layout(kCols, kRows).cornerColour(screen, first->x(), first->y(), kPicture), kBack)
+                       && Near(layout(kCols, kRows).cornerColour(screen, second->x(), second->y(), kPicture), kBack);
+            },
+            10s, &turnedBack);
+        ASSERT_TRUE(turnedBack) << "the mismatch was not turned back";
+    }
+
+    Cell framed{1, 1};
+    std::optional<Cell> turnedFirst;
+    int attempts = 0;
+    int pairsFound = 0;
+
+private:
+    std::array<std::array<int, kRows + 1>, kCols + 1> known = [] {
+        std::array<std::array<int, kRows + 1>, kCols + 1> all{};
+        for (auto& column : all)
+            column.fill(kUnknown);
+        return all;
+    }();
+    std::array<std::array<bool, kRows + 1>, kCols + 1> found{};
+};
+
+TEST_F(ScreenReaderE2e, startUpReadsTheTitleAndAMessageIsReadWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_RUNNING();
+
+    // Lehká needs eight pictures and the set has six: a message says so, and the game goes on.
+    EXPECT_TRUE(pressAndHear(QStringLiteral("F10"), said(QStringLiteral("^Hra\\b"))))
+        << "F10 did not open Hra: " << heardSinceKey();
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Right"), said(QStringLiteral("^Velmi lehká\\b"))))
+        << "Right did not open Nastavení: " << heardSinceKey();
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Down"), said(QStringLiteral("^Lehká\\b"))))
+        << heardSinceKey();
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Return"), said(QStringLiteral("^Je málo obrázků\\b"))))
+        << "the message was not read: " << heardSinceKey();
+    EXPECT_TRUE(reader->waitForSpeech(sinceKey, said(QStringLiteral("^OK push button\\b")), kHearing))
+        << "the message's OK was not read: " << heardSinceKey();
+
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Return"), kWindowTitle))
+        << "closing the message did not go back to the main window: " << heardSinceKey();
+    ASSERT_RUNNING();
+}
+
+TEST_F(ScreenReaderE2e, menuBarAndTheAboutDialogAreHeard)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+
+    EXPECT_TRUE(pressAndHear(QStringLiteral("F10"), said(QStringLiteral("^Hra\\b")))) << heardSinceKey();
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Down"), said(QStringLiteral("^Nová\\b")))) << heardSinceKey();
+    // Right opens the next menu at its first item, and goes on over the bar's commands.
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Right"), said(QStringLiteral("^Velmi lehká\\b")))) << heardSinceKey();
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Right"), said(QStringLiteral("^Výběr\\b")))) << heardSinceKey();
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Right"), said(QStringLiteral("^O programu\\b")))) << heardSinceKey();
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Return"), said(QStringLiteral("^O programu\\b"))))
+        << "the about dialog's title was not read: " << heardSinceKey();
+    EXPECT_TRUE(reader->waitForSpeech(sinceKey, said(QStringLiteral("^OK push button\\b")), kHearing))
+        << "the about dialog's OK was not read: " << heardSinceKey();
+    ASSERT_NO_THROW(x->waitForWindow(program->pid(), QStringLiteral("^O programu$")));
+
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Return"), kWindowTitle))
+        << "closing the dialog did not go back to the main window: " << heardSinceKey();
+    ASSERT_RUNNING();
+}
+
+// Disabled until the program speaks the framed card and the turned face; run it with
+// --gtest_also_run_disabled_tests.
+TEST_F(ScreenReaderGameByEar, DISABLED_keyOnlyGameIsHeardCardByCardAndTheResultsAreRead)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    while (pairsFound < kPairs) {
+        ASSERT_LT(attempts, 30) << "the game does not end";
+        ASSERT_NO_FATAL_FAILURE(playTurn());
+    }
+    // The results may come in one utterance or in several: they are read together.
+    const SpeechMark sinceLastPair = sinceKey;
+    std::optional<int> attemptsHeard;
+    PollUntil(
+        [&] {
+            const QString heard = reader->spokenSince(sinceLastPair).join(u' ');
+            const QRegularExpressionMatch results = said(QStringLiteral("Počet pokusů\\W*(\\d+)")).match(heard);
+            if (results.hasMatch())
+                attemptsHeard = results.captured(1).toInt();
+            return attemptsHeard.has_value();
+        },
+        kResultsHearing);
+    ASSERT_TRUE(attemptsHeard) << "the results were not read: "
+                               << reader->spokenSince(sinceLastPair).join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(*attemptsHeard, attempts);
+    ASSERT_RUNNING();
+}
+
+} // namespace
