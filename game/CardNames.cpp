@@ -19,10 +19,13 @@ QString TForm1::cardName(int col, int row) const
     return card.Id == kNone ? face + QStringLiteral(", nalezená dvojice") : face;
 }
 
-// Called whenever cards turn, are found or are dealt; a changed name is announced to the tools.
+// Called whenever cards turn, are found or are dealt; a changed name is announced to the tools, and
+// the board's size only when it changes.
 void TForm1::describeCards()
 {
-    ClientArea()->setAccessibleDescription(QStringLiteral("%1 × %2").arg(Cols).arg(Rows));
+    const QString size = QStringLiteral("%1 × %2").arg(Cols).arg(Rows);
+    if (ClientArea()->accessibleDescription() != size)
+        ClientArea()->setAccessibleDescription(size);
     for (const auto [col, row] : GridScan(Cols, Rows))
         Cards[col][row].Image->SetAccessibleName(cardName(col, row));
 }

@@ -3,6 +3,11 @@
 
 #include "TImage.h"
 
+namespace {
+const QString kPairFound = QStringLiteral("Dvojice nalezena");
+const QString kTurnedBack = QStringLiteral("Karty otočeny zpět");
+} // namespace
+
 void TForm1::CardClick(TImage& Sender)
 {
     if (TurnState == kPairBeingJudged)
@@ -59,6 +64,7 @@ void TForm1::TiTimer()
     TurnState = kNoCardTurned;
     second.Image->SetCursor(TCursor::crHandPoint);
     describeCards();
+    announcer->Say(kPairFound);
     if (AllPairsFound()) {
         BlinkCount = 0;
         Ti3.SetEnabled(true);
@@ -76,6 +82,7 @@ void TForm1::Ti2Timer()
     first.Image->Picture.LoadFromFile(BackFile);
     second.Image->Picture.LoadFromFile(BackFile);
     describeCards();
+    announcer->Say(kTurnedBack);
 }
 
 bool TForm1::findSlotAt(const TImage& control, int& col, int& row) const

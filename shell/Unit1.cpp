@@ -35,6 +35,7 @@ constexpr char kDefaultSet[] = "abeceda";
 const QString kTooFewPictures = QStringLiteral("Je málo obrázků");
 const QString kCaption = QStringLiteral("Zapamo");
 const QString kCaptionWithSet = QStringLiteral("Zapamo - ");
+const QString kSetChosen = QStringLiteral("Sada obrázků: ");
 
 // The menu item of each level and its handler, in the order of the level table.
 struct LevelItemOf {
@@ -72,6 +73,8 @@ TForm1::TForm1()
     boardKeys = new BoardKeys(ClientArea(), [this] { return laidOutGrid; },
                               [this](int col, int row) { return Cards[col][row].Image; });
     ClientArea()->setAccessibleName(QStringLiteral("Hrací plocha"));
+    cb->SetAccessibleName(QStringLiteral("Sada obrázků"));
+    announcer = new Announcer(ClientArea());
     setFocusProxy(ClientArea());
     ClientArea()->setFocus();
 
@@ -240,6 +243,7 @@ void TForm1::cbChange()
     Deal();
     SaveSettings();
     SetCaption(kCaptionWithSet + text);
+    announcer->Say(kSetChosen + text);
 }
 
 void TForm1::FillSetList(const QStringList& places)

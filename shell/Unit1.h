@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/Board.h"
+#include "Announcer.h"
 #include "BoardKeys.h"
 #include "GameFolders.h"
 #include "shell/Levels.h"
@@ -58,6 +59,8 @@ public:
     TForm4* Form4 = nullptr;
     // The keyboard's way over the board.
     BoardKeys* boardKeys;
+    // What screen readers are told that no card says: how a turn came out, which set was chosen.
+    Announcer* announcer;
 
     // Start-up
     void FormCreate();

@@ -3,7 +3,9 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "shell/Unit1.h"
+#include "windows/Unit2.h"
 #include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 #include "support/GameFixture.h"
 
@@ -102,6 +104,45 @@ TEST_F(AccessibilityTest, emptyCellSaysItIsEmpty)
             EXPECT_EQ(nameOf(col, row), QStringLiteral("Prázdné místo %1 v řadě %2").arg(col).arg(row));
         }
     EXPECT_EQ(empty, 1);
+}
+
+// Windows are what they look like, and a dialog tells what its labels say as it opens.
+TEST_F(AccessibilityTest, windowsHaveTheRolesOfTheirKind)
+{
+    EXPECT_EQ(accessible(form)->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(about)->role(), QAccessible::Dialog);
+    EXPECT_EQ(accessible(results)->role(), QAccessible::Dialog);
+
+    choose(form->Oprogramu1);
+    EXPECT_EQ(accessible(about)->text(QAccessible::Description),
+              "Zapamo Tým Zapamo Pexeso s vlastními obrázky 1.0.2 - 10. 2. 2013");
+    while (!form->AllPairsFound()) {
+        QPoint card;
+        for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+            if (card.isNull() && form->Cards[col][row].Id != kNone)
+                card = {col, row};
+        const QPoint partner = partnerOf(card.x(), card.y());
+        click(card.x(), card.y());
+        click(partner.x(), partner.y());
+        tick(form->Ti);
+    }
+    for (int step = 0; step < 6; ++step)
+        tick(form->Ti3);
+    EXPECT_EQ(accessible(results)->text(QAccessible::Description), "Počet pokusů: 6");
+
+    click(2, 2);
+    ASSERT_TRUE(form->Form4->Visible());
+    EXPECT_EQ(accessible(form->Form4)->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(form->Form4)->text(QAccessible::Name), QFileInfo(form->Cards[2][2].FileName).fileName());
+}
+
+// The set list is named whatever set it shows.
+TEST_F(AccessibilityTest, setListIsNamedByAnUnseenLabel)
+{
+    const auto labels = accessible(form->cb)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), "Sada obrázků");
+    EXPECT_TRUE(labels.first().first->state().invisible) << "the label shows on the board";
 }
 
 TEST_F(AccessibilityTest, resultsReadTheAttemptsWithTheirLabel)

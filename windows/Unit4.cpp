@@ -3,6 +3,7 @@
 
 #include "TImage.h"
 
+#include <QFileInfo>
 #include <QHideEvent>
 #include <QKeyEvent>
 
@@ -68,8 +69,10 @@ void TForm4::hideEvent(QHideEvent* event)
     ReleaseTimer.SetEnabled(true);
 }
 
+// A screen reader names the window by the picture it shows.
 void TForm4::showEvent(QShowEvent* event)
 {
+    setAccessibleName(QFileInfo(im->Picture.FileName()).fileName());
     TForm::showEvent(event);
     ReleaseTimer.SetEnabled(false);
 }

@@ -141,9 +141,12 @@ bool BoardKeys::handleKey(const QKeyEvent& key)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        moveTo(col, row);
-        if (TImage* control = focusedControl())
+        markSlot(col, row);
+        if (TImage* control = focusedControl()) {
             control->Activate();
+            // What the card shows now: a screen reader does not speak a changed name of its own accord.
+            announceFocus();
+        }
         break;
     default:
         return false;
@@ -151,14 +154,37 @@ bool BoardKeys::handleKey(const QKeyEvent& key)
     return true;
 }
 
-// The mark stays inside the grid, which a new level may have made smaller.
+// The mark stays inside the grid, which a new level may have made smaller; a card newly marked is
+// announced, one marked again is not.
 void BoardKeys::moveTo(int newCol, int newRow)
 {
+    if (markSlot(newCol, newRow))
+        announceFocus();
+}
+
+bool BoardKeys::markSlot(int newCol, int newRow)
+{
     const QSize grid = gridSize();
+    const QPoint before(col, row);
+    const bool markWasShown = MarkShown();
     col = std::clamp(newCol, 1, std::max(1, grid.width()));
     row = std::clamp(newRow, 1, std::max(1, grid.height()));
     keyboardInUse = true;
     updateMark();
+    return MarkShown() && (!markWasShown || QPoint(col, row) != before);
+}
+
+// To assistive tools the marked card has the focus, while the keys stay with the board. A screen reader
+// speaks an object that takes the focus, but not one that takes it again, so the card's interface is
+// made anew first.
+void BoardKeys::announceFocus()
+{
+    TImage* control = focusedControl();
+    if (!control || !board->hasFocus())
+        return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
+    QAccessibleEvent focus(control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 TImage* BoardKeys::focusedControl() const

@@ -33,7 +33,10 @@ protected:
 private:
     bool handleKey(const QKeyEvent& key);
     void moveTo(int col, int row);
+    // Marks the slot, inside the grid; true when a card is marked that was not before.
+    bool markSlot(int col, int row);
     void updateMark();
+    void announceFocus();
     TImage* focusedControl() const;
 
     QWidget* board;

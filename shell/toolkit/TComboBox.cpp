@@ -5,6 +5,7 @@
 
 #include <QCollator>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -56,6 +57,15 @@ void TComboBox::SetItemIndex(int index)
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
     if (currentIndex() < 0)
         setEditText(QString());
+}
+
+// A screen reader names an editable list by its text, or by a label that names it as its buddy.
+void TComboBox::SetAccessibleName(const QString& name)
+{
+    auto* label = new QLabel(name, parentWidget());
+    label->setBuddy(this);
+    label->hide();
+    setAccessibleName(name);
 }
 
 void TComboBox::SetFocus()

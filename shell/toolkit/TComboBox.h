@@ -21,6 +21,9 @@ public:
     void SetItemIndex(int index);
     QString Text() const { return currentText(); }
 
+    // The name screen readers give the list, whatever it shows: a label that only they see.
+    void SetAccessibleName(const QString& name);
+
     bool Visible() const { return !isHidden(); }
     // Takes the keyboard with the whole text selected, so that the first key typed replaces it.
     void SetFocus();

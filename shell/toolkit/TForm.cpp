@@ -5,19 +5,36 @@
 #include "Dispatch.h"
 #include "MenuBarKeys.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 
 #include <algorithm>
 
+namespace {
+
+// To assistive tools a form is what it shows itself as: a dialog, or a window of its own.
+QAccessibleInterface* accessibleForm(const QString&, QObject* object)
+{
+    auto* form = dynamic_cast<TForm*>(object);
+    if (!form)
+        return nullptr;
+    return new QAccessibleWidget(form, form->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
+}
+
+} // namespace
+
 TForm::TForm(QWidget* owner, Qt::WindowFlags flags)
     : QWidget(owner, flags)
     , client(new QWidget(this))
 {
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(accessibleForm), true);
     placeClientArea();
 }
 
@@ -68,8 +85,13 @@ void TForm::Show()
     activateWindow();
 }
 
+// A screen reader reads a dialog's description as the dialog opens: what its labels say now.
 void TForm::ShowModal()
 {
+    QStringList texts;
+    for (const QLabel* label : client->findChildren<QLabel*>())
+        texts.append(label->text());
+    setAccessibleDescription(texts.join(u' '));
     CurrentModalPresenter().showModal(*this);
 }
 

@@ -4,7 +4,6 @@
 #include "ScreenReader.h"
 
 #include <QRegularExpression>
-#include <QThread>
 
 #include <array>
 #include <iostream>
@@ -87,8 +86,20 @@ protected:
     SpeechMark sinceKey = 0;
 };
 
+// The list of sets is heard by its name, whatever set it shows, and a set chosen from it is named.
+TEST_F(ScreenReaderE2e, setListIsHeardByNameAndTheChosenSetIsSaid)
+{
+    program->addColourSet(QStringLiteral("tvary"), FaceColours(kPairs), kBack, kPicture);
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    x->key({QStringLiteral("F10"), QStringLiteral("Right"), QStringLiteral("Right")});
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Return"), said(QStringLiteral("^Sada obrázků editable combo box\\b"))))
+        << heardSinceKey();
+    EXPECT_TRUE(pressAndHear(QStringLiteral("t"), said(QStringLiteral("\\bSada obrázků: tvary\\b")))) << heardSinceKey();
+    ASSERT_RUNNING();
+}
+
 // A whole game by ear: the player knows a card only from what Orca says when the card is framed or
-// turned. It waits for the product to speak the framed card and the turned face.
+// turned, and how each turn came out only from what Orca says after it.
 class ScreenReaderGameByEar : public ScreenReaderE2e {
 protected:
     static constexpr int kUnknown = -1;
@@ -178,23 +189,16 @@ protected:
         turnedFirst.reset();
         ASSERT_NE(secondFace, kUnknown);
         ++attempts;
-        if (firstFace == secondFace) {
+        // How the turn came out is heard once the pair is judged: found, or both cards turned back.
+        const bool pair = firstFace == secondFace;
+        const QRegularExpression outcome =
+            said(pair ? QStringLiteral("\\bDvojice nalezena\\b") : QStringLiteral("\\bKarty otočeny zpět\\b"));
+        ASSERT_TRUE(reader->waitForSpeech(sinceKey, outcome, kHearing))
+            << "the outcome of the turn was not heard: " << heardSinceKey();
+        if (pair) {
             isFound(*first) = isFound(*second) = true;
             ++pairsFound;
-            // The pair is judged 100 ms after the second card, and a key before that is ignored; nothing
-            // on the screen or in the speech tells when the judging is done.
-            QThread::msleep(400);
-            return;
         }
-        // A mismatch is shown for a while, then both cards lie face down again.
-        bool turnedBack = false;
-        x->waitForScreen(
-            [&](const QImage& screen) {
-                return Near(layout(kCols, kRows).cornerColour(screen, first->x(), first->y(), kPicture), kBack)
-                       && Near(layout(kCols, kRows).cornerColour(screen, second->x(), second->y(), kPicture), kBack);
-            },
-            10s, &turnedBack);
-        ASSERT_TRUE(turnedBack) << "the mismatch was not turned back";
     }
 
     Cell framed{1, 1};
@@ -255,15 +259,16 @@ TEST_F(ScreenReaderE2e, menuBarAndTheAboutDialogAreHeard)
     ASSERT_RUNNING();
 }
 
-// Disabled until the program speaks the framed card and the turned face; run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(ScreenReaderGameByEar, DISABLED_keyOnlyGameIsHeardCardByCardAndTheResultsAreRead)
+TEST_F(ScreenReaderGameByEar, keyOnlyGameIsHeardCardByCardAndTheResultsAreRead)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
+    const SpeechMark sinceStart = reader->mark();
     while (pairsFound < kPairs) {
         ASSERT_LT(attempts, 30) << "the game does not end";
         ASSERT_NO_FATAL_FAILURE(playTurn());
     }
+    // The board's size is said when the board comes into view, not again with every turn.
+    EXPECT_LE(reader->spokenSince(sinceStart).join(u'|').count(QStringLiteral("4 × 3")), 1);
     // The results may come in one utterance or in several: they are read together.
     const SpeechMark sinceLastPair = sinceKey;
     std::optional<int> attemptsHeard;
