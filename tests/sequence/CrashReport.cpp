@@ -1,0 +1,65 @@
+// When the process dies of a fatal signal, says which sequence was being played.
+#include "sequence/CrashReport.h"
+
+#include <QByteArray>
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Filled outside the handler, only read inside it: the handler may call nothing that allocates.
+constexpr std::size_t kRecordSize = 1 << 16;
+char record[kRecordSize];
+std::size_t recordLength = 0;
+char reportPath[4096];
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+
+void writeAll(int fd, const char* data, std::size_t length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(fd, data, length);
+        if (written <= 0)
+            return;
+        data += written;
+        length -= static_cast<std::size_t>(written);
+    }
+}
+
+void onFatalSignal(int signal)
+{
+    constexpr char kHeading[] = "\nsequences: the process died of a fatal signal while playing this row:\n";
+    writeAll(STDERR_FILENO, kHeading, sizeof kHeading - 1);
+    writeAll(STDERR_FILENO, record, recordLength);
+    writeAll(STDERR_FILENO, "\n", 1);
+    if (reportPath[0] != '\0') {
+        const int fd = ::open(reportPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            writeAll(fd, record, recordLength);
+            ::close(fd);
+        }
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+} // namespace
+
+void InstallCrashReport(const QString& path)
+{
+    const QByteArray encoded = path.toLocal8Bit();
+    std::strncpy(reportPath, encoded.constData(), sizeof reportPath - 1);
+    for (const int signal : kFatalSignals)
+        std::signal(signal, onFatalSignal);
+}
+
+// The row's two halves are parted by a tab, as the search's findings file parts its fields.
+void RecordPlaying(const World& world, const Steps& played)
+{
+    const QByteArray text = (world.Text() + u'\t' + StepsText(played)).toUtf8();
+    recordLength = std::min(static_cast<std::size_t>(text.size()), kRecordSize);
+    std::memcpy(record, text.constData(), recordLength);
+}
