@@ -56,7 +56,7 @@ void InstallCrashReport(const QString& path)
         std::signal(signal, onFatalSignal);
 }
 
-// The row's two halves are parted by a tab, as the search's findings file parts its fields.
+// The world and the steps go with a tab between them, as in the search's findings file.
 void RecordPlaying(const World& world, const Steps& played)
 {
     const QByteArray text = (world.Text() + u'\t' + StepsText(played)).toUtf8();

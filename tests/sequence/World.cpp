@@ -25,7 +25,7 @@ bool chance(std::mt19937& random, int percent)
 QString World::Text() const
 {
     QStringList words = {QStringLiteral("seed=%1").arg(seed)};
-    for (const PictureSetSpec& set : sets) {
+    for (const SetRecipe& set : sets) {
         QString word = QStringLiteral("%1:%2").arg(set.name).arg(set.faces);
         if (set.backName != QLatin1String(kDefaultBack))
             word += u':' + set.backName;
@@ -76,7 +76,7 @@ World World::Random(std::uint32_t seed)
 
 void World::Build(const ProgramFolder& folder) const
 {
-    for (const PictureSetSpec& set : sets) {
+    for (const SetRecipe& set : sets) {
         const QString setFolder = folder.path() + set.name + u'/';
         WritePictureSet(setFolder, set.faces);
         if (set.backName != QLatin1String(kDefaultBack))

@@ -11,17 +11,17 @@
 
 class ProgramFolder;
 
-struct PictureSetSpec {
+struct SetRecipe {
     QString name;
     int faces = 0;
     QString backName = QStringLiteral("_o.jpg");
 
-    bool operator==(const PictureSetSpec&) const = default;
+    bool operator==(const SetRecipe&) const = default;
 };
 
 struct World {
     std::uint32_t seed = 0;
-    std::vector<PictureSetSpec> sets;
+    std::vector<SetRecipe> sets;
     int rememberedSet = -1; // the position the settings file names, or -1 for no settings file
 
     QString Text() const;
