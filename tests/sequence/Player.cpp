@@ -35,6 +35,7 @@ public:
 
 private:
     void start();
+    void startProgram();
     void playUntil(const std::function<bool()>& done);
     void playWhileOpen(QWidget& dialog);
     void judge(const std::optional<Step>& step);
@@ -79,21 +80,12 @@ Outcome Session::Play()
     return outcome;
 }
 
-// Starts the program as its entry does, then deals its first game again from the world's seed: the
-// program seeds its generator from the clock.
+// Starts the program as its entry does, deals its first game again from the world's seed (the program
+// seeds its generator from the clock), and judges the start.
 void Session::start()
 {
     world.Build(folder);
-    Application = TApplication();
-    Application.ExeName = folder.exeName();
-    program = std::make_unique<Program>();
-    form = &program->MainForm();
-    form->show();
-    form->SetClientWidth(kStartClientSize.width());
-    form->SetClientHeight(kStartClientSize.height());
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form))
-        throw std::runtime_error("the main window did not become active");
+    startProgram();
     SetRandSeed(world.seed);
     if (form->Caption().startsWith(kCaptionWithSet)) {
         form->ChoosePictures();
@@ -104,11 +96,22 @@ void Session::start()
         timers->Freeze(*timer);
     hands = std::make_unique<Hands>(*form, windows);
     dialogs.whileOpen = [this](QWidget& dialog) { playWhileOpen(dialog); };
-    windows.Settle();
     RecordPlaying(world, outcome.played);
-    const Observation seen = Observe(*form, dialogs);
-    trace(std::nullopt, seen);
-    stopAtBreach(rules.Check(std::nullopt, seen, dialogs.messages));
+    judge(std::nullopt);
+}
+
+void Session::startProgram()
+{
+    Application = TApplication();
+    Application.ExeName = folder.exeName();
+    program = std::make_unique<Program>();
+    form = &program->MainForm();
+    form->show();
+    form->SetClientWidth(kStartClientSize.width());
+    form->SetClientHeight(kStartClientSize.height());
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        throw std::runtime_error("the main window did not become active");
 }
 
 void Session::playUntil(const std::function<bool()>& done)

@@ -145,8 +145,9 @@ std::optional<Breach> Rules::checkFocusMark(const Observation& seen) const
                       QStringLiteral("slot %1,%2 of %3x%4 laid out as %5x%6")
                           .arg(slot.x()).arg(slot.y()).arg(seen.grid.width()).arg(seen.grid.height())
                           .arg(laidOut.width()).arg(laidOut.height())};
+    // A card of no size shows nothing to frame.
     const QRect card = seen.at(slot.x(), slot.y()).rect;
-    if (!seen.markRect.contains(card) || seen.markRect.center() != card.center())
+    if (card.width() > 0 && card.height() > 0 && (!seen.markRect.contains(card) || seen.markRect.center() != card.center()))
         return Breach{QStringLiteral("the focus frame is not around its card"),
                       QStringLiteral("slot %1,%2").arg(slot.x()).arg(slot.y())};
     return std::nullopt;
