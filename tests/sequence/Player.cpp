@@ -16,6 +16,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -40,6 +41,7 @@ private:
     void playWhileOpen(QWidget& dialog);
     void judge(const std::optional<Step>& step);
     void stopAtBreach(const std::vector<Breach>& broken);
+    void notePassed(const QString& rule);
     void trace(const std::optional<Step>& step, const Observation& seen) const;
     bool programEnded() const;
 
@@ -158,7 +160,7 @@ void Session::stopAtBreach(const std::vector<Breach>& broken)
 {
     for (const Breach& breach : broken) {
         if (options.passOver.contains(breach.rule)) {
-            outcome.passed.insert(breach.rule);
+            notePassed(breach.rule);
             if (breach.playCanGoOn)
                 continue;
             stopped = true;
@@ -168,6 +170,13 @@ void Session::stopAtBreach(const std::vector<Breach>& broken)
         stopped = true;
         return;
     }
+}
+
+void Session::notePassed(const QString& rule)
+{
+    const auto same = [&rule](const PassedBreach& passed) { return passed.rule == rule; };
+    if (std::none_of(outcome.passed.begin(), outcome.passed.end(), same))
+        outcome.passed.push_back({rule, outcome.played.size(), outcome.passed.empty()});
 }
 
 void Session::trace(const std::optional<Step>& step, const Observation& seen) const

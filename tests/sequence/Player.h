@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <vector>
 
 class QWidget;
 class TForm1;
@@ -22,11 +23,19 @@ public:
     virtual std::optional<Step> Next(const TForm1& form) = 0;
 };
 
+// A known rule that broke on the way and was passed over: the first time in the run, after so many steps,
+// and whether it was the first rule of the run to break, so that those steps alone break it cleanly.
+struct PassedBreach {
+    QString rule;
+    std::size_t afterSteps;
+    bool firstBroken;
+};
+
 struct Outcome {
     Steps played; // up to and with the step after which a rule broke
     std::optional<Breach> breach;
     bool programEnded = false;
-    std::set<QString> passed; // rules that broke on the way but were to be passed over
+    std::vector<PassedBreach> passed;
     // How far play got, for the search's account of what it covered.
     bool blinked = false;
     bool previewed = false;

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -18,8 +19,21 @@ namespace {
 constexpr int kShrinkTries = 600;
 constexpr auto kLongestShrink = std::chrono::seconds(40);
 constexpr auto kShortestShrink = std::chrono::seconds(5);
+const QString kBreaksOtherFirst = QStringLiteral("a plain replay first breaks: ");
 
 using Clock = std::chrono::steady_clock;
+
+// Rows that differ only in the seed, where a click lands or the window's size are one row to the search.
+QString ShapeOf(World world, const Steps& steps)
+{
+    world.seed = 0;
+    QStringList words;
+    for (const Step& step : steps) {
+        const bool click = step.kind == StepKind::Card || step.kind == StepKind::Board || step.kind == StepKind::Corner;
+        words.append(click ? QStringLiteral("click") : step.kind == StepKind::Size ? QStringLiteral("size") : step.Text());
+    }
+    return world.Text() + u'|' + words.join(u' ');
+}
 
 QTextStream& out()
 {
@@ -33,16 +47,23 @@ public:
     void Run();
 
 private:
+    // A row's shape, and whether a plain replay of it breaks its rule before any other.
+    struct FoundRow {
+        QString shape;
+        bool clean;
+    };
+
     void play(int run);
-    void shrinkAndWrite(const QString& rule, std::uint32_t seed, const World& world, const Outcome& outcome);
-    Shrunk shrink(const QString& rule, const World& world, const Steps& played) const;
+    void shrinkAndWrite(const QString& rule, std::uint32_t seed, const World& world, const Steps& played, bool clean);
+    Shrunk shrink(const QString& rule, const World& world, const Steps& played, bool clean) const;
+    bool hasCleanRow(const QString& rule) const;
     void account() const;
 
     const SearchOptions& options;
     Clock::time_point deadline;
     QElapsedTimer clock;
     qint64 shrinkingMs = 0; // a fault's time is the search's own, without the shrinking before it
-    std::map<QString, std::vector<QString>> rows; // the shrunk rows of each rule found
+    std::map<QString, std::vector<FoundRow>> rows; // the shrunk rows of each rule found
     PassedOver passOver;
     std::map<QString, int> hits;
     int runs = 0;
@@ -56,7 +77,7 @@ Searcher::Searcher(const SearchOptions& options)
     , deadline(Clock::now() + std::chrono::milliseconds(static_cast<qint64>(options.seconds * 1000)))
 {
     for (const Finding& finding : ReadFindings(options.findingsPath))
-        rows[finding.rule].push_back(finding.world.Text() + u'|' + StepsText(finding.steps));
+        rows[finding.rule].push_back({ShapeOf(finding.world, finding.steps), !finding.detail.startsWith(kBreaksOtherFirst)});
     for (const auto& [rule, found] : rows) {
         if (static_cast<int>(found.size()) >= options.rowsPerRule)
             passOver.insert(rule);
@@ -84,47 +105,57 @@ void Searcher::play(int run)
     steps += static_cast<long>(outcome.played.size());
     blinked += outcome.blinked ? 1 : 0;
     previewed += outcome.previewed ? 1 : 0;
-    for (const QString& passed : outcome.passed)
-        ++hits[passed];
+    // A known rule that broke first in the run gives a clean row, if it has none yet, from the steps
+    // up to that point.
+    for (const PassedBreach& passed : outcome.passed) {
+        ++hits[passed.rule];
+        if (passed.firstBroken && !hasCleanRow(passed.rule)) {
+            const Steps before(outcome.played.begin(), outcome.played.begin() + static_cast<std::ptrdiff_t>(passed.afterSteps));
+            shrinkAndWrite(passed.rule, seed, world, before, true);
+        }
+    }
     if (!outcome.breach)
         return;
     ++hits[outcome.breach->rule];
-    shrinkAndWrite(outcome.breach->rule, seed, world, outcome);
+    shrinkAndWrite(outcome.breach->rule, seed, world, outcome.played, outcome.passed.empty());
 }
 
-// A plain replay of the row, with nothing passed over, may meet another fault first; the detail says so.
-void Searcher::shrinkAndWrite(const QString& rule, std::uint32_t seed, const World& world, const Outcome& outcome)
+// A row found on the way past other faults may meet one of them first when replayed plainly; its detail
+// says which.
+void Searcher::shrinkAndWrite(const QString& rule, std::uint32_t seed, const World& world, const Steps& played,
+                              bool clean)
 {
     const double seconds = options.secondsBefore + static_cast<double>(clock.elapsed() - shrinkingMs) / 1000;
-    out() << "found after " << QString::number(seconds, 'f', 1) << " s, seed " << seed << ": " << rule << "\n  "
-          << outcome.breach->detail << "\n  shrinking " << outcome.played.size() << " steps..." << Qt::endl;
+    out() << "found after " << QString::number(seconds, 'f', 1) << " s, seed " << seed << ": " << rule
+          << (clean ? "" : " (past other faults)") << "\n  shrinking " << played.size() << " steps..." << Qt::endl;
     QElapsedTimer shrinking;
     shrinking.start();
-    const Shrunk shrunk = shrink(rule, world, outcome.played);
+    const Shrunk shrunk = shrink(rule, world, played, clean);
     shrinkingMs += shrinking.elapsed();
-    std::vector<QString>& found = rows[rule];
-    const QString row = shrunk.world.Text() + u'|' + StepsText(shrunk.steps);
-    if (std::find(found.begin(), found.end(), row) != found.end()) {
-        out() << "  the same row as before" << Qt::endl;
+    std::vector<FoundRow>& found = rows[rule];
+    const QString shape = ShapeOf(shrunk.world, shrunk.steps);
+    const auto same = [&shape](const FoundRow& earlier) { return earlier.shape == shape; };
+    if (std::any_of(found.begin(), found.end(), same)) {
+        out() << "  a row of the same shape as before: " << StepsText(shrunk.steps) << Qt::endl;
         return;
     }
-    found.push_back(row);
-    if (static_cast<int>(found.size()) >= options.rowsPerRule)
-        passOver.insert(rule);
     const Outcome replayed = Replay(shrunk.world, shrunk.steps);
     const bool plain = replayed.breach && replayed.breach->rule == rule;
+    found.push_back({shape, plain});
+    if (static_cast<int>(found.size()) >= options.rowsPerRule)
+        passOver.insert(rule);
     const QString detail = plain ? replayed.breach->detail
-                                 : QStringLiteral("a plain replay first breaks: ")
-                                       + (replayed.breach ? replayed.breach->rule : QStringLiteral("nothing"));
+                                 : kBreaksOtherFirst + (replayed.breach ? replayed.breach->rule : QStringLiteral("nothing"));
     const Finding finding{rule, seed, seconds, shrunk.world, shrunk.steps, detail};
     AppendFinding(options.findingsPath, finding);
     out() << "  " << TableRow(finding) << Qt::endl;
 }
 
-// Other faults known by now are passed over while shrinking, as they were while searching.
-Shrunk Searcher::shrink(const QString& rule, const World& world, const Steps& played) const
+// A clean row is shrunk with nothing passed over; any other passes over the faults known by now, as the
+// search did.
+Shrunk Searcher::shrink(const QString& rule, const World& world, const Steps& played, bool clean) const
 {
-    PassedOver others = passOver;
+    PassedOver others = clean ? PassedOver() : passOver;
     others.erase(rule);
     const StillFails sameRule = [&rule, &others](const World& candidate, const Steps& candidateSteps) {
         const Outcome outcome = Replay(candidate, candidateSteps, {others});
@@ -132,6 +163,13 @@ Shrunk Searcher::shrink(const QString& rule, const World& world, const Steps& pl
     };
     const Clock::time_point until = std::clamp(deadline, Clock::now() + kShortestShrink, Clock::now() + kLongestShrink);
     return Shrink(world, played, sameRule, {kShrinkTries, until});
+}
+
+bool Searcher::hasCleanRow(const QString& rule) const
+{
+    const auto found = rows.find(rule);
+    return found != rows.end()
+           && std::any_of(found->second.begin(), found->second.end(), [](const FoundRow& row) { return row.clean; });
 }
 
 void Searcher::account() const
