@@ -3,9 +3,11 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -17,6 +19,8 @@ std::size_t recordLength = 0;
 char reportPath[4096];
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// What handled each signal before, such as a sanitizer's report, which then has its say.
+struct sigaction previousActions[std::size(kFatalSignals)];
 
 void writeAll(int fd, const char* data, std::size_t length)
 {
@@ -29,9 +33,9 @@ void writeAll(int fd, const char* data, std::size_t length)
     }
 }
 
-void onFatalSignal(int signal)
+void report()
 {
-    constexpr char kHeading[] = "\nsequences: the process died of a fatal signal while playing this row:\n";
+    constexpr char kHeading[] = "\nsequences: the process died while playing this row:\n";
     writeAll(STDERR_FILENO, kHeading, sizeof kHeading - 1);
     writeAll(STDERR_FILENO, record, recordLength);
     writeAll(STDERR_FILENO, "\n", 1);
@@ -42,18 +46,44 @@ void onFatalSignal(int signal)
             ::close(fd);
         }
     }
-    std::signal(signal, SIG_DFL);
+}
+
+void onFatalSignal(int signal)
+{
+    report();
+    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
+        if (kFatalSignals[i] == signal)
+            ::sigaction(signal, &previousActions[i], nullptr);
+    }
+    // A signal sent ends here; a fault comes back when the faulting instruction runs again.
     std::raise(signal);
 }
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// A sanitizer that finds a fault ends the process by aborting, not by exiting, so that the handler tells
+// which row was playing; options given in the environment still count.
+extern "C" const char* __asan_default_options()
+{
+    return "abort_on_error=1";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "abort_on_error=1";
+}
+#endif
+
 void InstallCrashReport(const QString& path)
 {
     const QByteArray encoded = path.toLocal8Bit();
     std::strncpy(reportPath, encoded.constData(), sizeof reportPath - 1);
-    for (const int signal : kFatalSignals)
-        std::signal(signal, onFatalSignal);
+    struct sigaction action {};
+    action.sa_handler = onFatalSignal;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
+        ::sigaction(kFatalSignals[i], &action, &previousActions[i]);
 }
 
 // The world and the steps go with a tab between them, as in the search's findings file.
