@@ -23,16 +23,19 @@ const QString kBreaksOtherFirst = QStringLiteral("a plain replay first breaks: "
 
 using Clock = std::chrono::steady_clock;
 
-// Rows that differ only in the seed, where a click lands or the window's size are one row to the search.
-QString ShapeOf(World world, const Steps& steps)
+// Rows that differ only in the seed, the number of faces, where a click lands or the window's size are
+// one row to the search.
+QString ShapeOf(const World& world, const Steps& steps)
 {
-    world.seed = 0;
     QStringList words;
+    for (const SetRecipe& set : world.sets)
+        words.append(set.name + u':' + set.backName);
+    words.append(QStringLiteral("|"));
     for (const Step& step : steps) {
         const bool click = step.kind == StepKind::Card || step.kind == StepKind::Board || step.kind == StepKind::Corner;
         words.append(click ? QStringLiteral("click") : step.kind == StepKind::Size ? QStringLiteral("size") : step.Text());
     }
-    return world.Text() + u'|' + words.join(u' ');
+    return words.join(u' ');
 }
 
 QTextStream& out()
