@@ -117,18 +117,13 @@ std::optional<Breach> Rules::checkLayout(const Observation& seen)
         laidOutClient = seen.client;
         return std::nullopt;
     }
-    const bool oldGridStands = laidOutGrid && *laidOutGrid != seen.grid && laidOutClient == seen.client
-                               && !MisplacedSlot(seen, *laidOutGrid);
-    if (oldGridStands)
-        return std::nullopt;
-    const SlotSeen& slot = seen.at(misplaced->x(), misplaced->y());
-    const QRect wanted = LaidOutPlace(seen.client, seen.grid, misplaced->x(), misplaced->y());
-    return Breach{QStringLiteral("a card is not where the layout puts it"),
-                  QStringLiteral("slot %1,%2 at %3,%4 %5x%6 instead of %7,%8 %9x%10 in %11x%12")
-                      .arg(misplaced->x()).arg(misplaced->y())
-                      .arg(slot.rect.x()).arg(slot.rect.y()).arg(slot.rect.width()).arg(slot.rect.height())
-                      .arg(wanted.x()).arg(wanted.y()).arg(wanted.width()).arg(wanted.height())
-                      .arg(seen.client.width()).arg(seen.client.height())};
+    if (laidOutGrid && *laidOutGrid != seen.grid && laidOutClient == seen.client) {
+        const std::optional<QPoint> misplacedInOld = MisplacedSlot(seen, *laidOutGrid);
+        if (!misplacedInOld)
+            return std::nullopt;
+        return MisplacedBreach(seen, *laidOutGrid, *misplacedInOld);
+    }
+    return MisplacedBreach(seen, seen.grid, *misplaced);
 }
 
 // The frame sits around a card of the grid that is laid out.

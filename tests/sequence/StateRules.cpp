@@ -8,6 +8,11 @@ const QString kCaptionWithSet = QStringLiteral("Zapamo - ");
 // The set dealt at the first start when the settings name none.
 const QString kDefaultSet = QStringLiteral("abeceda");
 
+QString rectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
 bool keyboardMayBeOn(const Observation& seen)
 {
     switch (seen.place) {
@@ -59,6 +64,18 @@ std::optional<QPoint> MisplacedSlot(const Observation& seen, QSize grid)
             return QPoint(col, row);
     }
     return std::nullopt;
+}
+
+Breach MisplacedBreach(const Observation& seen, QSize grid, QPoint slot)
+{
+    const QRect at = seen.at(slot.x(), slot.y()).rect;
+    const QRect wanted = LaidOutPlace(seen.client, grid, slot.x(), slot.y());
+    const bool inGrid = slot.x() <= grid.width() && slot.y() <= grid.height();
+    const QString instead = inGrid ? QStringLiteral("instead of %1 for").arg(rectText(wanted)) : QStringLiteral("outside");
+    return {QStringLiteral("a card is not where the layout puts it"),
+            QStringLiteral("slot %1,%2 shown at %3, %4 the grid %5x%6 in %7x%8")
+                .arg(slot.x()).arg(slot.y()).arg(rectText(at), instead)
+                .arg(grid.width()).arg(grid.height()).arg(seen.client.width()).arg(seen.client.height())};
 }
 
 std::optional<Breach> CheckUnmatchedFaceUp(const Observation& seen)

@@ -7,6 +7,7 @@
 QRect LaidOutPlace(QSize client, QSize grid, int col, int row);
 // The first slot that is shown or holds a card yet is not where the grid's layout puts it.
 std::optional<QPoint> MisplacedSlot(const Observation& seen, QSize grid);
+Breach MisplacedBreach(const Observation& seen, QSize grid, QPoint slot);
 
 std::optional<Breach> CheckUnmatchedFaceUp(const Observation& seen);
 std::optional<Breach> CheckCardsShown(const Observation& seen);
