@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+const QString kBreaksOtherFirst = QStringLiteral("a plain replay first breaks: ");
+
 namespace {
 
 enum Field { kRule, kSeed, kSeconds, kWorld, kSteps, kDetail, kFieldCount };
@@ -65,10 +67,13 @@ void AppendFinding(const QString& path, const Finding& finding)
     file.write((fields.join(u'\t') + u'\n').toUtf8());
 }
 
+// A row that a plain replay takes to another fault first carries that in its comment.
 QString TableRow(const Finding& finding)
 {
-    return QStringLiteral("{\"%1\", \"%2\", \"%3\"}, // %4; seed %5, found after %6 s")
+    const QString note = finding.detail.startsWith(kBreaksOtherFirst) ? QStringLiteral("; ") + finding.detail : QString();
+    return QStringLiteral("{\"%1\", \"%2\", \"%3\"}, // %4; seed %5, found after %6 s%7")
         .arg(nameFor(finding.rule), finding.world.Text(), StepsText(finding.steps), finding.rule)
         .arg(finding.seed)
-        .arg(finding.seconds, 0, 'f', 1);
+        .arg(finding.seconds, 0, 'f', 1)
+        .arg(note);
 }

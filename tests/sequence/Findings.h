@@ -19,6 +19,9 @@ struct Finding {
     QString detail;
 };
 
+// How the detail of a row starts when a plain replay of it breaks another rule first.
+extern const QString kBreaksOtherFirst;
+
 std::vector<Finding> ReadFindings(const QString& path);
 void AppendFinding(const QString& path, const Finding& finding);
 // The row to paste into the regression table, with what found it as a comment.

@@ -19,7 +19,6 @@ namespace {
 constexpr int kShrinkTries = 600;
 constexpr auto kLongestShrink = std::chrono::seconds(40);
 constexpr auto kShortestShrink = std::chrono::seconds(5);
-const QString kBreaksOtherFirst = QStringLiteral("a plain replay first breaks: ");
 
 using Clock = std::chrono::steady_clock;
 
