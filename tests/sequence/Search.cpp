@@ -14,11 +14,10 @@
 
 namespace {
 
-// A shrink stops after this many replays or seconds, and keeps the shortest row found by then; once the
-// search's time is up, it gets a little time only.
+// A shrink stops after this many replays, so that a seed gives the same rows every time; the time is
+// only a backstop for a machine far slower than ours.
 constexpr int kShrinkTries = 600;
-constexpr auto kLongestShrink = std::chrono::seconds(40);
-constexpr auto kShortestShrink = std::chrono::seconds(5);
+constexpr auto kLongestShrink = std::chrono::seconds(90);
 
 using Clock = std::chrono::steady_clock;
 
@@ -163,8 +162,7 @@ Shrunk Searcher::shrink(const QString& rule, const World& world, const Steps& pl
         const Outcome outcome = Replay(candidate, candidateSteps, {others});
         return outcome.breach && outcome.breach->rule == rule;
     };
-    const Clock::time_point until = std::clamp(deadline, Clock::now() + kShortestShrink, Clock::now() + kLongestShrink);
-    return Shrink(world, played, sameRule, {kShrinkTries, until});
+    return Shrink(world, played, sameRule, {kShrinkTries, Clock::now() + kLongestShrink});
 }
 
 bool Searcher::hasCleanRow(const QString& rule) const
