@@ -36,6 +36,11 @@ void writeAll(int fd, const char* data, std::size_t length)
 void report()
 {
     constexpr char kHeading[] = "\nsequences: the process died while playing this row:\n";
+    constexpr char kBetween[] = "\nsequences: the process died between sequences\n";
+    if (recordLength == 0) {
+        writeAll(STDERR_FILENO, kBetween, sizeof kBetween - 1);
+        return;
+    }
     writeAll(STDERR_FILENO, kHeading, sizeof kHeading - 1);
     writeAll(STDERR_FILENO, record, recordLength);
     writeAll(STDERR_FILENO, "\n", 1);
@@ -92,4 +97,9 @@ void RecordPlaying(const World& world, const Steps& played)
     const QByteArray text = (world.Text() + u'\t' + StepsText(played)).toUtf8();
     recordLength = std::min(static_cast<std::size_t>(text.size()), kRecordSize);
     std::memcpy(record, text.constData(), recordLength);
+}
+
+void RecordNothingPlaying()
+{
+    recordLength = 0;
 }

@@ -9,3 +9,5 @@
 void InstallCrashReport(const QString& reportPath);
 // The world and the steps played so far, the last one being under way; kept ready for the handler.
 void RecordPlaying(const World& world, const Steps& played);
+// Between sequences nothing is playing, and a death then is no row's.
+void RecordNothingPlaying();

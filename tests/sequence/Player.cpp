@@ -205,10 +205,12 @@ std::optional<Step> StepList::Next(const TForm1&)
     return steps[next++];
 }
 
+// The windows going belong to the sequence too: a crash there is the row's.
 Outcome Play(const World& world, StepSource& source, const PlayOptions& options)
 {
-    Session session(world, source, options);
-    return session.Play();
+    Outcome outcome = Session(world, source, options).Play();
+    RecordNothingPlaying();
+    return outcome;
 }
 
 Outcome Replay(const World& world, const Steps& steps, const PlayOptions& options)
