@@ -10,6 +10,9 @@ ctest --test-dir build --output-on-failure -j2
 echo "== fuzzing"
 bash scripts/fuzz.sh "${ZAPAMO_FUZZ_SECONDS:-60}"
 
+echo "== random sequences of play"
+bash scripts/sequences.sh "${ZAPAMO_SEQUENCES_SECONDS:-60}"
+
 echo "== the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DZAPAMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-asan -j2

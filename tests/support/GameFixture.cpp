@@ -6,6 +6,7 @@
 #include "TApplication.h"
 #include "TImage.h"
 #include "shell/Unit1.h"
+#include "support/KeyboardTarget.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -47,9 +48,7 @@ void GameFixture::click(TImage& image)
 
 QWidget* GameFixture::keyboardTarget()
 {
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup->focusWidget() ? popup->focusWidget() : popup;
-    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    return KeyboardTarget();
 }
 
 void GameFixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -1,0 +1,184 @@
+// Steps chosen at random as the game goes, weighted by what the game shows.
+#include "sequence/ChosenSteps.h"
+
+#include "TComboBox.h"
+#include "TTimer.h"
+#include "shell/Unit1.h"
+#include "windows/Unit4.h"
+#include "support/KeyboardTarget.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+namespace {
+
+// Window sizes a person drags the game to, from roomy to cramped.
+const QSize kSizes[] = {{800, 600}, {640, 480}, {1024, 768}, {500, 400}, {400, 300},
+                        {300, 250}, {220, 180}, {1200, 900}, {160, 500}, {900, 200}};
+// Letters that start a set's name, in either case, and some that start none.
+const char kLetters[] = "aAacczmxb";
+// Runs that explore use every kind of step; runs that play mostly turn cards, and never use the menus.
+constexpr unsigned kPlayingRunsIn = 3;
+
+Step key(const char* name)
+{
+    return {StepKind::Key, QString::fromLatin1(name)};
+}
+
+Step card(int col, int row)
+{
+    return {StepKind::Card, {}, col, row};
+}
+
+bool listHasTheKeyboard(const TForm1& form)
+{
+    const QWidget* target = KeyboardTarget();
+    return target && (target == form.cb || form.cb->isAncestorOf(target));
+}
+
+bool barHighlighted(const TForm1& form)
+{
+    const auto* bar = form.findChild<QMenuBar*>();
+    return bar && bar->activeAction() && !QApplication::activePopupWidget();
+}
+
+} // namespace
+
+ChosenSteps::ChosenSteps(std::uint32_t seed, int length)
+    : random(seed ^ 0x9E3779B9u)
+    , left(length)
+    , style(random() % kPlayingRunsIn == 0 ? Style{10, 1, 0} : Style{2, 2, 2})
+{
+}
+
+std::optional<Step> ChosenSteps::Next(const TForm1& form)
+{
+    if (left-- <= 0)
+        return std::nullopt;
+    Choices choices;
+    addTicks(form, choices);
+    if (QApplication::activeModalWidget()) {
+        choices.push_back({8, {StepKind::Ok, {}}});
+        addKeys(choices, {{6, "Escape"}, {6, "Return"}, {2, "Space"}, {1, "Tab"}, {1, "F10"}});
+        addAnyCard(choices, 1);
+        addSize(form, choices);
+    } else if (QApplication::activePopupWidget() || barHighlighted(form)) {
+        addKeys(choices, {{4, "Up"}, {8, "Down"}, {3, "Left"}, {3, "Right"}, {8, "Return"}, {4, "Escape"},
+                          {1, "Space"}, {1, "Home"}, {1, "End"}, {1, "F10"}});
+        addAnyCard(choices, 2);
+        addSetList(form, choices);
+    } else {
+        addKeys(choices,
+                {{2, "Left"}, {2, "Right"}, {2, "Up"}, {2, "Down"}, {1, "Home"}, {1, "End"}, {4, "Space"},
+                 {3, "Return"}, {2, "Escape"}, {1, "Tab"}, {4, "F10"}},
+                style.keys);
+        addSetList(form, choices);
+        addCards(form, choices);
+        addBoardAndMenus(choices);
+        addSize(form, choices);
+        if (form.Form4->Visible())
+            choices.push_back({5 * style.cards, {StepKind::Picture, {}}});
+    }
+    return pick(choices);
+}
+
+void ChosenSteps::addKeys(Choices& choices, std::initializer_list<std::pair<unsigned, const char*>> keys,
+                          unsigned factor)
+{
+    for (const auto& [weight, name] : keys)
+        choices.push_back({weight * factor, key(name)});
+}
+
+// A running timer ticks soon, as soon in a run that plays as in one that explores.
+void ChosenSteps::addTicks(const TForm1& form, Choices& choices) const
+{
+    const std::pair<const TTimer*, const char*> timers[] = {
+        {&form.Ti, "Ti"}, {&form.Ti2, "Ti2"}, {&form.Ti3, "Ti3"}, {&form.Form4->ReleaseTimer, "Release"}};
+    const unsigned running[] = {30, 20, 20, 2};
+    for (std::size_t timer = 0; timer < std::size(timers); ++timer)
+        choices.push_back({timers[timer].first->Enabled() ? running[timer] * style.cards : 0u,
+                           {StepKind::Tick, QString::fromLatin1(timers[timer].second)}});
+}
+
+// Any slot of the largest grid, the board beyond a smaller grid included.
+void ChosenSteps::addAnyCard(Choices& choices, unsigned weight)
+{
+    const int col = 1 + static_cast<int>(random() % kMaxCols);
+    const int row = 1 + static_cast<int>(random() % kMaxRows);
+    choices.push_back({weight, card(col, row)});
+}
+
+// Most card clicks go to a card that plays the game on: the first card's partner, or one in play.
+void ChosenSteps::addCards(const TForm1& form, Choices& choices)
+{
+    addAnyCard(choices, 6 * style.keys);
+    std::vector<Slot> inPlay;
+    for (const auto [col, row] : GridScan(form.Cols, form.Rows)) {
+        if (form.Cards[col][row].Id != kNone)
+            inPlay.push_back({col, row});
+    }
+    // After the game every card opens the preview, until a new game is dealt.
+    if (inPlay.empty()) {
+        const int col = 1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, form.Cols)));
+        const int row = 1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, form.Rows)));
+        choices.push_back({10 * style.cards, card(col, row)});
+        choices.push_back({style.cards, {StepKind::Menu, QStringLiteral("Nov1")}});
+        return;
+    }
+    const Slot any = inPlay[random() % inPlay.size()];
+    choices.push_back({15 * style.cards, card(any.col, any.row)});
+    if (form.TurnState != kFirstCardTurned)
+        return;
+    const int id = form.Cards[form.FirstCol][form.FirstRow].Id;
+    for (const Slot slot : inPlay) {
+        if (form.Cards[slot.col][slot.row].Id == id && (slot.col != form.FirstCol || slot.row != form.FirstRow))
+            choices.push_back({15 * style.cards, card(slot.col, slot.row)});
+    }
+}
+
+void ChosenSteps::addSetList(const TForm1& form, Choices& choices)
+{
+    if (!form.cb->Visible())
+        return;
+    choices.push_back({2, {StepKind::Pick, {}, 1 + static_cast<int>(random() % std::max(1, form.cb->count()))}});
+    if (!listHasTheKeyboard(form))
+        return;
+    for (const char letter : std::string_view(kLetters))
+        choices.push_back({2, {StepKind::Type, QString(QLatin1Char(letter))}});
+    addKeys(choices, {{3, "Backspace"}, {3, "Down"}, {2, "Up"}, {2, "F4"}, {2, "Return"}});
+}
+
+void ChosenSteps::addBoardAndMenus(Choices& choices)
+{
+    choices.push_back({style.keys, {StepKind::Board, {}}});
+    choices.push_back({style.keys, {StepKind::Corner, {}}});
+    const std::pair<unsigned, const char*> items[] = {{3, "Nov1"},     {1, "Lehk1"}, {1, "Lehk2"}, {1, "Stedn1"},
+                                                      {1, "k1"},       {1, "Velmitk1"}, {4, "Vbr1"},
+                                                      {1, "Oprogramu1"}};
+    for (const auto& [weight, name] : items)
+        choices.push_back({weight * style.menus, {StepKind::Menu, QString::fromLatin1(name)}});
+    // "Konec" ends the sequence, so it comes rarely.
+    if (random() % 50 == 0)
+        choices.push_back({style.menus, {StepKind::Menu, QStringLiteral("KOnec1")}});
+}
+
+// The window is resized now and then, and often while the cards blink, when a layout meets the blink.
+void ChosenSteps::addSize(const TForm1& form, Choices& choices)
+{
+    const QSize size = kSizes[random() % std::size(kSizes)];
+    choices.push_back({form.Ti3.Enabled() ? 20 * style.cards : 2 * style.keys, {StepKind::Size, {}, size.width(), size.height()}});
+}
+
+Step ChosenSteps::pick(const Choices& choices)
+{
+    unsigned total = 0;
+    for (const Choice& choice : choices)
+        total += choice.weight;
+    unsigned draw = static_cast<unsigned>(random() % total);
+    for (const Choice& choice : choices) {
+        if (draw < choice.weight)
+            return choice.step;
+        draw -= choice.weight;
+    }
+    return choices.back().step;
+}

@@ -1,0 +1,175 @@
+// The person's hands: each step done to the real windows as a person does it.
+#include "sequence/Hands.h"
+
+#include "Dispatch.h"
+#include "TButton.h"
+#include "TComboBox.h"
+#include "TImage.h"
+#include "shell/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "sequence/WindowSystem.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStyleHints>
+#include <QThread>
+
+#include <map>
+
+namespace {
+
+// The corners of the board a person clicks when aiming at no card.
+constexpr int kCornerDistance = 8;
+constexpr int kEdgeDistance = 5;
+// The set list takes a release that comes sooner than a double click after it dropped down as the end of
+// the click that dropped it; a person's next click comes later.
+constexpr int kAfterDropDownMs = 50;
+
+const std::map<QString, Qt::Key> kKeys = {
+    {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
+    {"Home", Qt::Key_Home},     {"End", Qt::Key_End},       {"Space", Qt::Key_Space},   {"Return", Qt::Key_Return},
+    {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab},       {"Backspace", Qt::Key_Backspace},
+    {"F10", Qt::Key_F10},       {"F4", Qt::Key_F4},
+};
+
+} // namespace
+
+Hands::Hands(TForm1& form, WindowSystem& windows)
+    : form(form)
+    , windows(windows)
+{
+}
+
+void Hands::Perform(const Step& step)
+{
+    switch (step.kind) {
+    case StepKind::Key:
+        windows.Press(kKeys.at(step.name));
+        break;
+    case StepKind::Type:
+        windows.Type(step.name.at(0));
+        break;
+    case StepKind::Card:
+        clickCard(step.first, step.second);
+        break;
+    case StepKind::Board:
+        clickOnBoard(QPoint(form.ClientWidth() - kEdgeDistance, form.ClientHeight() - kEdgeDistance));
+        break;
+    case StepKind::Corner:
+        clickOnBoard(QPoint(kCornerDistance, kCornerDistance));
+        break;
+    case StepKind::Menu:
+        chooseFromMenu(step.name);
+        break;
+    case StepKind::Pick:
+        pickFromList(step.first);
+        break;
+    case StepKind::Ok:
+        pressOk();
+        break;
+    case StepKind::Picture:
+        if (form.Form4->Visible())
+            windows.Click(form.Form4->im);
+        break;
+    case StepKind::Size:
+        form.resize(step.first, step.second);
+        windows.Settle();
+        break;
+    case StepKind::Tick:
+        tick(step.name);
+        break;
+    }
+}
+
+void Hands::clickOnBoard(QPoint at)
+{
+    windows.Click(&form, form.ClientArea()->mapTo(&form, at));
+}
+
+// Aims at the middle of the slot's card as it lies now; a hidden card leaves the board, or whatever lies
+// there, to take the click.
+void Hands::clickCard(int col, int row)
+{
+    const TImage& card = *form.Cards[col][row].Image;
+    clickOnBoard(QPoint(card.Left() + card.Width() / 2, card.Top() + card.Height() / 2));
+}
+
+// The item's title on the menu bar, then the item in the menu that drops down, if it does.
+void Hands::chooseFromMenu(const QString& item)
+{
+    QAction* action = menuItem(item);
+    auto* bar = form.findChild<QMenuBar*>();
+    QAction* title = action;
+    for (QAction* candidate : bar->actions()) {
+        if (candidate->menu() && candidate->menu()->actions().contains(action))
+            title = candidate;
+    }
+    windows.Click(&form, bar->mapTo(&form, bar->actionGeometry(title).center()));
+    QMenu* menu = title->menu();
+    if (menu && menu->isVisible())
+        windows.Click(menu, menu->actionGeometry(action).center());
+}
+
+// Drops the list down by its arrow, unless it is down already, and clicks the item; nothing when the
+// list is hidden or has no such item.
+void Hands::pickFromList(int item)
+{
+    TComboBox& list = *form.cb;
+    if (!list.Visible())
+        return;
+    QAbstractItemView* view = list.view();
+    if (!view->isVisible()) {
+        windows.Click(&form, list.mapTo(&form, QPoint(list.width() - kEdgeDistance, list.height() / 2)));
+        QThread::msleep(static_cast<unsigned long>(QGuiApplication::styleHints()->mouseDoubleClickInterval()
+                                                   + kAfterDropDownMs));
+    }
+    if (!view->isVisible() || item > view->model()->rowCount())
+        return;
+    const QRect place = view->visualRect(view->model()->index(item - 1, 0));
+    windows.Click(view->window(), view->viewport()->mapTo(view->window(), place.center()));
+}
+
+void Hands::pressOk()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    QWidget* ok = nullptr;
+    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        ok = box->button(QMessageBox::Ok);
+    else if (dialog == Form2)
+        ok = Form2->Button1;
+    else if (dialog == Form3)
+        ok = Form3->Button1;
+    if (ok)
+        windows.Click(ok);
+}
+
+// A tick as the timer would deliver it, only while it runs.
+void Hands::tick(const QString& timer)
+{
+    TTimer* ticking = timerNamed(timer);
+    if (ticking->Enabled())
+        RunHandler(ticking->OnTimer());
+    windows.Settle();
+}
+
+QAction* Hands::menuItem(const QString& name) const
+{
+    const std::map<QString, QAction*> items = {
+        {"Nov1", form.Nov1},     {"KOnec1", form.KOnec1},     {"Lehk1", form.Lehk1},
+        {"Lehk2", form.Lehk2},   {"Stedn1", form.Stedn1},     {"k1", form.k1},
+        {"Velmitk1", form.Velmitk1}, {"Vbr1", form.Vbr1},     {"Oprogramu1", form.Oprogramu1},
+    };
+    return items.at(name);
+}
+
+TTimer* Hands::timerNamed(const QString& name) const
+{
+    const std::map<QString, TTimer*> timers = {
+        {"Ti", &form.Ti}, {"Ti2", &form.Ti2}, {"Ti3", &form.Ti3}, {"Release", &form.Form4->ReleaseTimer}};
+    return timers.at(name);
+}

@@ -1,0 +1,30 @@
+// Message boxes and modal dialogs shown for real, with the sequence's next steps played while one is
+// open, as a modal loop would deliver them: the dialog returns once a step has closed it. Messages
+// are recorded, so that the player can tell the program's own from error boxes.
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+class ModalSteps : public ModalPresenter {
+public:
+    ModalSteps() { SetModalPresenter(this); }
+    ~ModalSteps() override { SetModalPresenter(nullptr); }
+    ModalSteps(const ModalSteps&) = delete;
+    ModalSteps& operator=(const ModalSteps&) = delete;
+
+    void showMessage(const QString& title, const QString& text) override;
+    void showModal(TForm& form) override;
+
+    // Plays steps until the dialog is closed, or until the sequence ends; unset, a dialog closes at once.
+    std::function<void(QWidget& dialog)> whileOpen;
+    QStringList messages;
+
+private:
+    void runShown(QWidget& dialog, const std::function<void()>& show);
+};

@@ -1,0 +1,128 @@
+// The game as it stands after a step, taken from the real windows.
+#include "sequence/Observation.h"
+
+#include "BoardKeys.h"
+#include "TComboBox.h"
+#include "TImage.h"
+#include "shell/Unit1.h"
+#include "windows/Unit4.h"
+#include "sequence/ModalSteps.h"
+#include "support/KeyboardTarget.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+namespace {
+
+bool within(const QWidget* widget, const QWidget* outer)
+{
+    return outer && (widget == outer || outer->isAncestorOf(widget));
+}
+
+KeyboardPlace placeOf(const QWidget* target, const TForm1& form)
+{
+    if (!target)
+        return KeyboardPlace::Nowhere;
+    if (QApplication::activePopupWidget() && within(target, QApplication::activePopupWidget()))
+        return KeyboardPlace::Popup;
+    if (QApplication::activeModalWidget() && within(target, QApplication::activeModalWidget()))
+        return KeyboardPlace::Dialog;
+    if (target == form.ClientArea())
+        return KeyboardPlace::Board;
+    if (within(target, form.cb))
+        return KeyboardPlace::SetList;
+    if (qobject_cast<const QMenuBar*>(target) && target->window() == &form)
+        return KeyboardPlace::MenuBar;
+    if (within(target, form.Form4))
+        return KeyboardPlace::Preview;
+    return KeyboardPlace::Elsewhere;
+}
+
+// The focus frame is the board's one child that lets clicks through.
+QRect markRect(const TForm1& form)
+{
+    for (const QWidget* child : form.ClientArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->testAttribute(Qt::WA_TransparentForMouseEvents))
+            return child->geometry();
+    }
+    return {};
+}
+
+void observeSlots(const TForm1& form, Observation& seen)
+{
+    for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
+        const TCard& card = form.Cards[col][row];
+        const TImage& image = *card.Image;
+        SlotSeen& slot = seen.cells[Observation::index(col, row)];
+        slot.id = card.Id;
+        slot.fileName = card.FileName;
+        slot.faceUp = !card.FileName.isEmpty() && image.Picture.FileName() == card.FileName;
+        slot.visible = image.Visible();
+        slot.rect = QRect(image.Left(), image.Top(), image.Width(), image.Height());
+    }
+}
+
+} // namespace
+
+QString PlaceName(KeyboardPlace place)
+{
+    switch (place) {
+    case KeyboardPlace::Nowhere:
+        return QStringLiteral("nowhere");
+    case KeyboardPlace::Board:
+        return QStringLiteral("the board");
+    case KeyboardPlace::SetList:
+        return QStringLiteral("the set list");
+    case KeyboardPlace::MenuBar:
+        return QStringLiteral("the menu bar");
+    case KeyboardPlace::Popup:
+        return QStringLiteral("an open menu");
+    case KeyboardPlace::Dialog:
+        return QStringLiteral("the open dialog");
+    case KeyboardPlace::Preview:
+        return QStringLiteral("the preview");
+    case KeyboardPlace::Elsewhere:
+        break;
+    }
+    return QStringLiteral("another widget");
+}
+
+bool Observation::dealt() const
+{
+    for (const SlotSeen& slot : cells) {
+        if (!slot.fileName.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+Observation Observe(const TForm1& form, const ModalSteps& dialogs)
+{
+    Observation seen;
+    observeSlots(form, seen);
+    seen.grid = QSize(form.Cols, form.Rows);
+    seen.client = QSize(form.ClientWidth(), form.ClientHeight());
+    seen.turnState = form.TurnState;
+    seen.attempts = form.Attempts;
+    seen.blinking = form.Ti3.Enabled();
+    seen.caption = form.Caption();
+    seen.setDir = form.SetDir;
+    seen.backFile = form.BackFile;
+
+    seen.markShown = form.boardKeys->MarkShown();
+    seen.markSlot = form.boardKeys->FocusedSlot();
+    seen.markRect = markRect(form);
+
+    const QWidget* target = KeyboardTarget();
+    seen.place = placeOf(target, form);
+    seen.keyboardWidget = target ? QString::fromLatin1(target->metaObject()->className()) : QString();
+    seen.listShown = form.cb->Visible();
+    seen.popupOpen = QApplication::activePopupWidget() != nullptr;
+    seen.modal = QApplication::activeModalWidget();
+    seen.modalTitle = seen.modal ? seen.modal->windowTitle() : QString();
+    seen.previewShown = form.Form4->Visible();
+    const auto* bar = form.findChild<QMenuBar*>();
+    seen.barHighlighted = bar && bar->activeAction();
+    seen.messages = dialogs.messages.size();
+    return seen;
+}

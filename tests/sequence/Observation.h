@@ -1,0 +1,60 @@
+// The game as it stands after a step: what the board shows, where the keyboard is, which windows are
+// open. Taken from the real windows; the rules judge it.
+#pragma once
+
+#include "game/Board.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class ModalSteps;
+class TForm1;
+
+struct SlotSeen {
+    int id = kNone;
+    QString fileName; // empty when the slot holds no card of this deal
+    bool faceUp = false;
+    bool visible = false;
+    QRect rect; // as the control reads it back, which may be negative
+};
+
+// Where keys go now.
+enum class KeyboardPlace { Nowhere, Board, SetList, MenuBar, Popup, Dialog, Preview, Elsewhere };
+QString PlaceName(KeyboardPlace place);
+
+struct Observation {
+    std::array<SlotSeen, kMaxCols * kMaxRows> cells;
+    QSize grid; // the level's columns and rows
+    QSize client;
+    int turnState = 0;
+    int attempts = 0;
+    bool blinking = false;
+    QString caption;
+    QString setDir;
+    QString backFile;
+
+    bool markShown = false;
+    QPoint markSlot;
+    QRect markRect;
+
+    KeyboardPlace place = KeyboardPlace::Nowhere;
+    QString keyboardWidget; // the class of the widget with the keyboard, to report it
+    bool listShown = false;
+    bool popupOpen = false;
+    QPointer<QWidget> modal; // the open dialog or message box
+    QString modalTitle;
+    bool previewShown = false;
+    bool barHighlighted = false;
+    qsizetype messages = 0; // message boxes shown so far
+
+    const SlotSeen& at(int col, int row) const { return cells[index(col, row)]; }
+    static std::size_t index(int col, int row) { return static_cast<std::size_t>((row - 1) * kMaxCols + col - 1); }
+    bool dealt() const;
+};
+
+Observation Observe(const TForm1& form, const ModalSteps& dialogs);

@@ -1,0 +1,220 @@
+// A player that starts the program in a world of picture sets and plays a sequence on its real windows.
+#include "sequence/Player.h"
+
+#include "Random.h"
+#include "TApplication.h"
+#include "shell/Program.h"
+#include "shell/Unit1.h"
+#include "windows/Unit4.h"
+#include "sequence/CrashReport.h"
+#include "sequence/FrozenTimers.h"
+#include "sequence/Hands.h"
+#include "sequence/ModalSteps.h"
+#include "sequence/Observation.h"
+#include "sequence/WindowSystem.h"
+#include "support/ProgramFolder.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QSize kStartClientSize(800, 600);
+const QString kCaptionWithSet = QStringLiteral("Zapamo - ");
+
+class Session {
+public:
+    Session(const World& world, StepSource& source, const PlayOptions& options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Outcome Play();
+
+private:
+    void start();
+    void startProgram();
+    void playUntil(const std::function<bool()>& done);
+    void playWhileOpen(QWidget& dialog);
+    void judge(const std::optional<Step>& step);
+    void stopAtBreach(const std::vector<Breach>& broken);
+    void notePassed(const QString& rule);
+    void trace(const std::optional<Step>& step, const Observation& seen) const;
+    bool programEnded() const;
+
+    const World& world;
+    StepSource& source;
+    const PlayOptions& options;
+    ProgramFolder folder;
+    Rules rules;
+    ModalSteps dialogs;
+    WindowSystem windows;
+    std::unique_ptr<Program> program;
+    TForm1* form = nullptr;
+    std::unique_ptr<FrozenTimers> timers;
+    std::unique_ptr<Hands> hands;
+    Outcome outcome;
+    bool stopped = false;
+};
+
+Session::Session(const World& world, StepSource& source, const PlayOptions& options)
+    : world(world)
+    , source(source)
+    , options(options)
+    , rules(folder.path())
+{
+}
+
+// Nothing is played while the windows go.
+Session::~Session()
+{
+    dialogs.whileOpen = nullptr;
+}
+
+Outcome Session::Play()
+{
+    start();
+    if (!stopped)
+        playUntil([] { return false; });
+    return outcome;
+}
+
+// Starts the program as its entry does, deals its first game again from the world's seed (the program
+// seeds its generator from the clock), and judges the start.
+void Session::start()
+{
+    world.Build(folder);
+    startProgram();
+    SetRandSeed(world.seed);
+    if (form->Caption().startsWith(kCaptionWithSet)) {
+        form->ChoosePictures();
+        form->Deal();
+    }
+    timers = std::make_unique<FrozenTimers>();
+    for (const TTimer* timer : {&form->Ti, &form->Ti2, &form->Ti3, &form->Form4->ReleaseTimer})
+        timers->Freeze(*timer);
+    hands = std::make_unique<Hands>(*form, windows);
+    dialogs.whileOpen = [this](QWidget& dialog) { playWhileOpen(dialog); };
+    RecordPlaying(world, outcome.played);
+    judge(std::nullopt);
+}
+
+void Session::startProgram()
+{
+    Application = TApplication();
+    Application.ExeName = folder.exeName();
+    program = std::make_unique<Program>();
+    form = &program->MainForm();
+    form->show();
+    form->SetClientWidth(kStartClientSize.width());
+    form->SetClientHeight(kStartClientSize.height());
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        throw std::runtime_error("the main window did not become active");
+}
+
+void Session::playUntil(const std::function<bool()>& done)
+{
+    while (!stopped && !done()) {
+        const std::optional<Step> step = source.Next(*form);
+        if (!step) {
+            stopped = true;
+            return;
+        }
+        outcome.played.push_back(*step);
+        RecordPlaying(world, outcome.played);
+        hands->Perform(*step);
+        if (!stopped)
+            judge(step);
+    }
+}
+
+// As a modal loop does: the dialog is judged as it comes up, then the steps go on inside it.
+void Session::playWhileOpen(QWidget& dialog)
+{
+    if (stopped)
+        return;
+    judge(std::nullopt);
+    playUntil([&dialog] { return !dialog.isVisible(); });
+}
+
+void Session::judge(const std::optional<Step>& step)
+{
+    windows.Settle();
+    if (programEnded()) {
+        outcome.programEnded = true;
+        stopped = true;
+        return;
+    }
+    const Observation seen = Observe(*form, dialogs);
+    trace(step, seen);
+    outcome.blinked = outcome.blinked || seen.blinking;
+    outcome.previewed = outcome.previewed || seen.previewShown;
+    stopAtBreach(rules.Check(step, seen, dialogs.messages));
+}
+
+void Session::stopAtBreach(const std::vector<Breach>& broken)
+{
+    for (const Breach& breach : broken) {
+        if (options.passOver.contains(breach.rule)) {
+            notePassed(breach.rule);
+            if (breach.playCanGoOn)
+                continue;
+            stopped = true;
+            return;
+        }
+        outcome.breach = breach;
+        stopped = true;
+        return;
+    }
+}
+
+void Session::notePassed(const QString& rule)
+{
+    const auto same = [&rule](const PassedBreach& passed) { return passed.rule == rule; };
+    if (std::none_of(outcome.passed.begin(), outcome.passed.end(), same))
+        outcome.passed.push_back({rule, outcome.played.size(), outcome.passed.empty()});
+}
+
+void Session::trace(const std::optional<Step>& step, const Observation& seen) const
+{
+    if (!options.trace)
+        return;
+    std::fprintf(stderr, "%-12s turn %d, attempts %d, %dx%d, keys on %s%s%s%s\n",
+                 step ? qUtf8Printable(step->Text()) : "(shown)", seen.turnState, seen.attempts, seen.grid.width(),
+                 seen.grid.height(), qUtf8Printable(PlaceName(seen.place)), seen.blinking ? ", blinking" : "",
+                 seen.modal ? qUtf8Printable(QStringLiteral(", dialog ") + seen.modalTitle) : "",
+                 seen.previewShown ? ", preview" : "");
+}
+
+// The program ends when told to, or when "Konec" closes its window.
+bool Session::programEnded() const
+{
+    return Application.Terminated() || !form->isVisible();
+}
+
+} // namespace
+
+std::optional<Step> StepList::Next(const TForm1&)
+{
+    if (next >= steps.size())
+        return std::nullopt;
+    return steps[next++];
+}
+
+// The windows going belong to the sequence too: a crash there is the row's.
+Outcome Play(const World& world, StepSource& source, const PlayOptions& options)
+{
+    Outcome outcome = Session(world, source, options).Play();
+    RecordNothingPlaying();
+    return outcome;
+}
+
+Outcome Replay(const World& world, const Steps& steps, const PlayOptions& options)
+{
+    StepList list(steps);
+    return Play(world, list, options);
+}

@@ -1,0 +1,15 @@
+// The rules that one look at the windows can judge, with nothing remembered from earlier steps.
+#pragma once
+
+#include "sequence/Rules.h"
+
+// Where the layout rule puts a slot's card for a grid in a client area of the given size.
+QRect LaidOutPlace(QSize client, QSize grid, int col, int row);
+// The first slot that is shown or holds a card yet is not where the grid's layout puts it.
+std::optional<QPoint> MisplacedSlot(const Observation& seen, QSize grid);
+Breach MisplacedBreach(const Observation& seen, QSize grid, QPoint slot);
+
+std::optional<Breach> CheckUnmatchedFaceUp(const Observation& seen);
+std::optional<Breach> CheckCardsShown(const Observation& seen);
+std::optional<Breach> CheckKeyboard(const Observation& seen);
+std::optional<Breach> CheckCaption(const Observation& seen, const QString& programFolder);

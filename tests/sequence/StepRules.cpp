@@ -1,0 +1,65 @@
+// The rules about what a step may do.
+#include "sequence/StepRules.h"
+
+namespace {
+
+bool turnedUp(const Observation& before, const Observation& seen)
+{
+    for (std::size_t slot = 0; slot < seen.cells.size(); ++slot) {
+        const SlotSeen& now = seen.cells[slot];
+        if (now.fileName != before.cells[slot].fileName)
+            return false; // dealt anew
+    }
+    for (std::size_t slot = 0; slot < seen.cells.size(); ++slot) {
+        if (seen.cells[slot].faceUp && !before.cells[slot].faceUp)
+            return true;
+    }
+    return false;
+}
+
+bool isClick(StepKind kind)
+{
+    return kind == StepKind::Card || kind == StepKind::Board || kind == StepKind::Corner;
+}
+
+bool isKey(const Step& step, std::initializer_list<const char*> names)
+{
+    if (step.kind != StepKind::Key)
+        return false;
+    for (const char* name : names) {
+        if (step.name == QLatin1String(name))
+            return true;
+    }
+    return false;
+}
+
+bool sameDialogOpen(const Observation& before, const Observation& seen)
+{
+    return before.modal && seen.modal == before.modal && before.modal->isVisible();
+}
+
+} // namespace
+
+std::optional<Breach> CheckTurnedBy(const Step& step, const Observation& before, const Observation& seen)
+{
+    const bool keyOnBoard = (step.kind == StepKind::Key || step.kind == StepKind::Type)
+                            && before.place == KeyboardPlace::Board;
+    if (isClick(step.kind) || keyOnBoard || !turnedUp(before, seen))
+        return std::nullopt;
+    const QString by = step.kind == StepKind::Key || step.kind == StepKind::Type
+                           ? QStringLiteral("a key on ") + PlaceName(before.place)
+                           : step.Text();
+    return Breach{QStringLiteral("a card turned by ") + by, step.Text()};
+}
+
+std::optional<Breach> CheckClosedBy(const Step& step, const Observation& before, const Observation& seen)
+{
+    const bool dialogHadTheKey = before.place == KeyboardPlace::Dialog && isKey(step, {"Escape", "Return"});
+    if ((dialogHadTheKey || (step.kind == StepKind::Ok && before.modal)) && sameDialogOpen(before, seen))
+        return Breach{step.Text() + QStringLiteral(" does not close the dialog ") + before.modalTitle, before.modalTitle};
+    const bool previewHadTheKey = before.place == KeyboardPlace::Preview && isKey(step, {"Escape", "Space", "Return"});
+    const bool previewClickable = before.previewShown && !before.modal && !before.popupOpen;
+    if ((previewHadTheKey || (step.kind == StepKind::Picture && previewClickable)) && seen.previewShown)
+        return Breach{step.Text() + QStringLiteral(" does not close the preview"), {}};
+    return std::nullopt;
+}

@@ -1,0 +1,94 @@
+// What a desktop does between the person and the program, for windows drawn off screen.
+#include "sequence/WindowSystem.h"
+
+#include "support/KeyboardTarget.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+// Clicks go through the window system, which honours modal windows and open popups, and finds the
+// widget at the clicked place as it does for a real mouse.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QTest>
+
+#include <algorithm>
+
+void WindowSystem::Press(int key)
+{
+    if (QWidget* target = KeyboardTarget())
+        QTest::keyClick(target, static_cast<Qt::Key>(key));
+    Settle();
+}
+
+void WindowSystem::Type(QChar character)
+{
+    if (QWidget* target = KeyboardTarget()) {
+        const int key = character.toUpper().unicode();
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, character);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, character);
+        QApplication::sendEvent(target, &down);
+        if (QWidget* still = KeyboardTarget())
+            QApplication::sendEvent(still, &up);
+    }
+    Settle();
+}
+
+void WindowSystem::Click(QWidget* window, QPoint at)
+{
+    const bool blocked = QApplication::activePopupWidget()
+                         || (QApplication::activeModalWidget() && QApplication::activeModalWidget() != window);
+    if (!blocked && QApplication::activeWindow() != window)
+        activate(window);
+    const QPoint inside(std::clamp(at.x(), 0, std::max(0, window->width() - 1)),
+                        std::clamp(at.y(), 0, std::max(0, window->height() - 1)));
+    QWidget* widget = window->childAt(inside);
+    if (!widget)
+        widget = window;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->mapFrom(window, inside));
+    Settle();
+}
+
+void WindowSystem::Click(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    Click(window, widget->mapTo(window, widget->rect().center()));
+}
+
+void WindowSystem::Settle()
+{
+    QCoreApplication::processEvents();
+    if (!QApplication::activePopupWidget()) {
+        QWidget* active = QApplication::activeWindow();
+        if (!active || !active->isVisible()) {
+            if (QWidget* next = nextToActivate())
+                activate(next);
+        }
+    }
+    rememberActive();
+}
+
+void WindowSystem::activate(QWidget* window)
+{
+    window->activateWindow();
+    QCoreApplication::processEvents();
+}
+
+void WindowSystem::rememberActive()
+{
+    QWidget* active = QApplication::activeWindow();
+    std::erase_if(lastUsed, [active](const QPointer<QWidget>& window) { return !window || window == active; });
+    if (active)
+        lastUsed.insert(lastUsed.begin(), active);
+}
+
+// A modal window keeps the keyboard while it is open; otherwise the last window used that is still shown.
+QWidget* WindowSystem::nextToActivate() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (const QPointer<QWidget>& window : lastUsed) {
+        if (window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}

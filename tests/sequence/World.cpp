@@ -1,0 +1,87 @@
+// The program folder a sequence is played in, and its text form.
+#include "sequence/World.h"
+
+#include "support/ProgramFolder.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <random>
+
+namespace {
+
+constexpr char kDefaultBack[] = "_o.jpg";
+const QRegularExpression kSeed(QStringLiteral("^seed=([0-9]+)$"));
+const QRegularExpression kRemembered(QStringLiteral("^ini=([0-9]+)$"));
+const QRegularExpression kSet(QStringLiteral("^([^:=\\s]+):([0-9]+)(?::([^:\\s]+))?$"));
+
+bool chance(std::mt19937& random, int percent)
+{
+    return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+}
+
+} // namespace
+
+QString World::Text() const
+{
+    QStringList words = {QStringLiteral("seed=%1").arg(seed)};
+    for (const SetRecipe& set : sets) {
+        QString word = QStringLiteral("%1:%2").arg(set.name).arg(set.faces);
+        if (set.backName != QLatin1String(kDefaultBack))
+            word += u':' + set.backName;
+        words.append(word);
+    }
+    if (rememberedSet >= 0)
+        words.append(QStringLiteral("ini=%1").arg(rememberedSet));
+    return words.join(QLatin1Char(' '));
+}
+
+std::optional<World> World::Parse(const QString& text)
+{
+    World world;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (const auto match = kSeed.match(word); match.hasMatch())
+            world.seed = match.captured(1).toUInt();
+        else if (const auto match = kRemembered.match(word); match.hasMatch())
+            world.rememberedSet = match.captured(1).toInt();
+        else if (const auto match = kSet.match(word); match.hasMatch())
+            world.sets.push_back({match.captured(1), match.captured(2).toInt(),
+                                  match.captured(3).isEmpty() ? QString::fromLatin1(kDefaultBack) : match.captured(3)});
+        else
+            return std::nullopt;
+    }
+    return world;
+}
+
+World World::Random(std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    World world;
+    world.seed = seed;
+    // The set dealt at the first start: ten faces fit the three easier levels only.
+    const int startFaces[] = {6, 10, 10, 15};
+    world.sets.push_back({QStringLiteral("abeceda"), startFaces[random() % 4]});
+    if (chance(random, 50))
+        world.sets.push_back({QStringLiteral("Abeceda"), 15});
+    if (chance(random, 40))
+        world.sets.push_back({QStringLiteral("cisla"), 15});
+    if (chance(random, 30))
+        world.sets.push_back({QStringLiteral("malo"), 5});
+    if (chance(random, 30))
+        world.sets.push_back({QStringLiteral("zadni"), 8, QStringLiteral("_O.JPG")});
+    if (chance(random, 20))
+        world.rememberedSet = static_cast<int>(random() % world.sets.size());
+    return world;
+}
+
+void World::Build(const ProgramFolder& folder) const
+{
+    for (const SetRecipe& set : sets) {
+        const QString setFolder = folder.path() + set.name + u'/';
+        WritePictureSet(setFolder, set.faces);
+        if (set.backName != QLatin1String(kDefaultBack))
+            QDir(setFolder).rename(QLatin1String(kDefaultBack), set.backName);
+    }
+    if (rememberedSet >= 0)
+        folder.writeSettings(QStringLiteral("[Form1]\nCB=%1\n").arg(rememberedSet).toUtf8());
+}

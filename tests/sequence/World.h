@@ -1,0 +1,37 @@
+// The program folder a sequence is played in: the picture sets beside the program, the remembered set,
+// and the seed the deals are drawn from. Its text form heads a sequence row, e.g.
+// "seed=7 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1".
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class ProgramFolder;
+
+struct SetRecipe {
+    QString name;
+    int faces = 0;
+    QString backName = QStringLiteral("_o.jpg");
+
+    bool operator==(const SetRecipe&) const = default;
+};
+
+struct World {
+    std::uint32_t seed = 0;
+    std::vector<SetRecipe> sets;
+    int rememberedSet = -1; // the position the settings file names, or -1 for no settings file
+
+    QString Text() const;
+    static std::optional<World> Parse(const QString& text);
+    // A world drawn from the seed: small sets, some too small for the larger levels, one set named
+    // as another but for case, one whose back picture is named in capitals.
+    static World Random(std::uint32_t seed);
+
+    // Writes the sets and the settings file into the folder.
+    void Build(const ProgramFolder& folder) const;
+
+    bool operator==(const World&) const = default;
+};

@@ -1,0 +1,71 @@
+// Sequences the tester found breaking a rule of the game, shrunk, one row each; every row must now play
+// through without breaking any rule.
+#include "sequence/Player.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Row {
+    const char* name;
+    const char* world;
+    const char* steps;
+};
+
+// Found by the search on the code of 69d0f12, named after what they pin; the comments give the run's
+// seed and the seconds of search it took.
+const Row kRows[] = {
+    // The keyboard goes back from the menus to the board, whichever way the menu closes.
+    {"menuClosedByAClickGivesTheBoardTheKeys", "seed=8 abeceda:15", "F10 Card3,3"}, // 0.3 s
+    {"secondF10AfterEscapeGivesTheBoardTheKeys", "seed=2005 abeceda:10", "F10 Escape F10 Down Return"}, // 0.5 s
+    {"refusedLevelChosenByKeysGivesTheBoardTheKeys", "seed=30001 abeceda:10", "F10 Right Up Return OK"}, // 0.2 s
+    // Keys the set list has stay in the set list.
+    {"returnInTheSetListTurnsNoCard", "seed=19 abeceda:10", "Vbr1 Return"}, // 2.1 s
+    // After a refused level the frame stays on the grid that is laid out.
+    {"frameStaysOnTheLaidOutGridAfterARefusedLevel", "seed=1088 abeceda:10", "Velmitk1 OK End"}, // 14.6 s
+    {"frameMovesOnlyOverTheLaidOutGrid", "seed=1116 abeceda:6", "End Stedn1 Escape Right"}, // 19.9 s
+    // Escape answers the dialogs.
+    {"escapeClosesTheAboutDialog", "seed=24 abeceda:10", "Oprogramu1 Escape"}, // 3.4 s
+    {"escapeClosesTheResults", "seed=20003 abeceda:6",
+     "Card3,1 Card1,1 Ti Card3,2 Card2,2 Ti Card1,2 Card4,1 Ti Card4,3 Card2,1 Ti Card3,3 Card4,2 Ti Card2,3 Card1,3 Ti "
+     "Ti3 Ti3 Ti3 Ti3 Ti3 Ti3 Escape"}, // 0.2 s
+    // A back picture named in capitals is the back.
+    {"backNamedInCapitalsDeals", "seed=1003 zadni:8:_O.JPG", "Vbr1 z"}, // 0.2 s
+    {"backNamedInCapitalsDealsAtStart", "seed=25 abeceda:6 zadni:8:_O.JPG ini=1", ""}, // 3.5 s
+    // Sets named alike but for case are each dealt from their own folder.
+    {"caseTwinChosenByKeysDealsFromItsFolder", "seed=1024 abeceda:15 Abeceda:15", "Vbr1 Down Vbr1 Down"}, // 3.4 s
+    {"caseTwinPickedDealsFromItsFolder", "seed=20017 abeceda:15 Abeceda:15", "Vbr1 Pick2"}, // 1.3 s
+    // A resize while the cards blink leaves them shown at the end.
+    {"resizeDuringTheBlinkLeavesTheCardsShown", "seed=10003 abeceda:10",
+     "Card1,2 Card2,2 Ti Card1,1 Card2,3 Ti Card3,1 Card1,3 Ti Card4,2 Card4,3 Ti Card2,1 Card3,2 Ti Card3,3 Card4,1 Ti "
+     "Ti3 Ti3 Ti3 Size300x250 Ti3 Ti3 Ti3 Return"}, // 0.2 s
+    // Slots outside the grid that is laid out are not shown, at their old places, after refused levels.
+    {"resizesAfterRefusedLevelsShowNoSlotOutsideTheGrid", "seed=10065 abeceda:6",
+     "Velmitk1 OK Size160x500 Stedn1 Size1024x768"}, // 6.0 s
+    {"blinkAfterARefusedLevelShowsNoSlotOutsideTheGrid", "seed=30174 abeceda:6",
+     "Nov1 Card4,2 Card1,2 Ti Card2,1 Card1,1 Ti Card2,3 Card4,3 Ti Card3,1 Card1,3 Ti Card3,3 Card3,2 Ti Card2,2 Card4,1 "
+     "Ti F10 Right Card6,2 Ti3"}, // 13.9 s
+};
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.world << " | " << row.steps;
+}
+
+class SequenceRow : public testing::TestWithParam<Row> {};
+
+TEST_P(SequenceRow, playsWithoutBreakingARule)
+{
+    const Row& row = GetParam();
+    const std::optional<World> world = World::Parse(QString::fromUtf8(row.world));
+    const std::optional<Steps> steps = ParseSteps(QString::fromUtf8(row.steps));
+    ASSERT_TRUE(world && steps) << "the row does not parse";
+    const Outcome outcome = Replay(*world, *steps);
+    EXPECT_FALSE(outcome.breach) << outcome.breach->rule.toStdString() << ": " << outcome.breach->detail.toStdString()
+                                 << "\n  after " << StepsText(outcome.played).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Found, SequenceRow, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+} // namespace

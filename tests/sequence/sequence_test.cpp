@@ -1,0 +1,68 @@
+// The sequence tester itself: rows read back as written, a seed replays exactly, shrinking keeps the failure.
+#include "sequence/ChosenSteps.h"
+#include "sequence/Shrinker.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SequenceText, everyStepReadsBackAsWritten)
+{
+    const QString text = QStringLiteral("Left F10 Return a A Card2,3 Board Corner Nov1 Velmitk1 Pick2 OK Picture "
+                                        "Size640x480 Ti Ti2 Ti3 Release");
+    const std::optional<Steps> steps = ParseSteps(text);
+    ASSERT_TRUE(steps);
+    EXPECT_EQ(steps->size(), 18u);
+    EXPECT_EQ(StepsText(*steps), text);
+}
+
+TEST(SequenceText, unknownWordIsNamed)
+{
+    QString bad;
+    EXPECT_FALSE(ParseSteps(QStringLiteral("Left Card7,1 Right"), &bad));
+    EXPECT_EQ(bad, "Card7,1");
+}
+
+TEST(SequenceText, worldReadsBackAsWritten)
+{
+    const QString text = QStringLiteral("seed=42 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1");
+    const std::optional<World> world = World::Parse(text);
+    ASSERT_TRUE(world);
+    EXPECT_EQ(world->sets.size(), 3u);
+    EXPECT_EQ(world->sets[2].backName, "_O.JPG");
+    EXPECT_EQ(world->Text(), text);
+}
+
+// The failure needs "Vbr1" somewhere before "Return"; everything else goes.
+TEST(Shrinking, keepsOnlyTheStepsTheFailureNeeds)
+{
+    const Steps steps = *ParseSteps(QStringLiteral("Ti Left Vbr1 Right Ti2 Down Return Up Ti3"));
+    const StillFails needsBoth = [](const World&, const Steps& candidate) {
+        const QString text = StepsText(candidate);
+        const qsizetype list = text.indexOf(QLatin1String("Vbr1"));
+        return list >= 0 && text.indexOf(QLatin1String("Return"), list) > list;
+    };
+    const World world = *World::Parse(QStringLiteral("seed=1 abeceda:6 cisla:6 ini=1"));
+    const Shrunk shrunk = Shrink(world, steps, needsBoth, {1000, std::chrono::steady_clock::now() + std::chrono::minutes(1)});
+    EXPECT_EQ(StepsText(shrunk.steps), "Vbr1 Return");
+    EXPECT_EQ(shrunk.world.Text(), "seed=1 abeceda:6") << "sets the failure does not need go";
+}
+
+// What a seed chose, replayed as a row, plays out the same: the same steps and the same end.
+TEST(Replaying, aChosenRunPlaysTheSameAsItsRow)
+{
+    for (const std::uint32_t seed : {3u, 11u, 2024u}) {
+        const World world = World::Random(seed);
+        ChosenSteps chosen(seed, 80);
+        const Outcome first = Play(world, chosen);
+        const Outcome again = Replay(world, first.played);
+        EXPECT_EQ(StepsText(again.played), StepsText(first.played)) << seed;
+        EXPECT_EQ(again.breach.has_value(), first.breach.has_value()) << seed;
+        if (first.breach && again.breach) {
+            EXPECT_EQ(again.breach->rule, first.breach->rule) << seed;
+        }
+        EXPECT_EQ(again.programEnded, first.programEnded) << seed;
+    }
+}
+
+} // namespace
