@@ -21,11 +21,12 @@ bool TForm1::AllPairsFound() const
 }
 
 // Each step hides or shows the cards as its count says, rather than flipping what is there: a resize
-// shows every card mid-blink, and the blink must still end with the cards shown.
+// shows every card mid-blink, and the blink must still end with the cards shown. Only the cards laid out
+// blink: after a refused level the grid's other cells were never placed.
 void TForm1::ToggleCards()
 {
     const bool shown = BlinkCount % 2 == 0;
-    for (const auto [col, row] : GridScan(Cols, Rows))
+    for (const auto [col, row] : GridScan(laidOutGrid.width(), laidOutGrid.height()))
         Cards[col][row].Image->SetVisible(shown);
 }
 

@@ -23,12 +23,23 @@ void TForm1::LayoutBoard()
         image.SetVisible(true);
         image.SetProportional(true);
     }
+    hideEmptySlotsOutsideTheGrid();
     laidOutGrid = QSize(Cols, Rows);
     if (TurnState == kFirstCardTurned) {
         FirstLeft = Cards[FirstCol][FirstRow].Image->Left();
         FirstTop = Cards[FirstCol][FirstRow].Image->Top();
     }
     describeCards();
+}
+
+// After refused levels a larger grid may have been laid out; its cells without a card would lie where
+// the grid once was, over the cards of the grid now laid out, and take their clicks.
+void TForm1::hideEmptySlotsOutsideTheGrid()
+{
+    for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
+        if ((col > Cols || row > Rows) && Cards[col][row].Id == kNone)
+            Cards[col][row].Image->SetVisible(false);
+    }
 }
 
 void TForm1::FormResize()

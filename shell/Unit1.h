@@ -106,6 +106,7 @@ private:
     void buildMenu();
     bool hasEnoughPictures() const { return PictureCount >= CardCount / 2; }
     void stopPlay();
+    void hideEmptySlotsOutsideTheGrid();
     void startNewGame();
     void changeLevel(const Level& level);
     // The slot at a control's position, found as a click finds its card; false when none is there.

@@ -20,7 +20,6 @@ Announcer::Announcer(QWidget* window)
     : QWidget(window)
 {
     [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(accessibleAnnouncer), true);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
     hide();
 }

@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
 
 MenuBarKeys::MenuBarKeys(QWidget* window, QMenuBar* bar)
     : QObject(bar)
@@ -20,6 +22,18 @@ MenuBarKeys::MenuBarKeys(QWidget* window, QMenuBar* bar)
             close();
     });
     bar->installEventFilter(this);
+    // A menu closed by a click elsewhere leaves the bar with nothing highlighted: the keys go back too.
+    // Going from one menu to the next closes one with the next title highlighted, which keeps them.
+    for (QAction* title : bar->actions()) {
+        if (QMenu* menu = title->menu())
+            connect(menu, &QMenu::aboutToHide, this, [this] {
+                QTimer::singleShot(0, this, [this] {
+                    // A command that opened a dialog gets the keys back to the board once it is done.
+                    if (before && !this->bar->activeAction() && this->bar->hasFocus() && !QApplication::activeModalWidget())
+                        close();
+                });
+            });
+    }
 }
 
 void MenuBarKeys::open()

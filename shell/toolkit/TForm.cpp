@@ -133,7 +133,7 @@ void TForm::showEvent(QShowEvent* event)
 // Escape closes a modal window as its OK does; a modeless one decides for itself.
 void TForm::keyPressEvent(QKeyEvent* event)
 {
-    if (modalLoop && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (isModal() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         Close();
         return;
     }

@@ -127,7 +127,9 @@ void Session::playUntil(const std::function<bool()>& done)
         outcome.played.push_back(*step);
         RecordPlaying(world, outcome.played);
         hands->Perform(*step);
-        if (!stopped)
+        // A step that closes the dialog played in is judged after the command that opened it is done,
+        // as a person sees the program only then.
+        if (!stopped && !done())
             judge(step);
     }
 }

@@ -24,6 +24,8 @@ GameFixture::~GameFixture() = default;
 
 TForm1& GameFixture::start(QSize clientSize)
 {
+    // The windows of an earlier start go first: they clear the global window pointers as they go.
+    program.reset();
     program = std::make_unique<Program>();
     form = &program->MainForm();
     about = &program->AboutDialog();
