@@ -66,10 +66,8 @@ public:
     void SetStretch(bool value);
     bool Proportional() const { return proportional; }
     void SetProportional(bool value);
-    bool AutoSize() const { return autoSize; }
     void SetAutoSize(bool value);
 
-    const TNotifyEvent& OnClick() const { return onClick; }
     void SetOnClick(TNotifyEvent handler) { onClick = std::move(handler); }
     // Does what a click on the control does, for the keyboard and assistive tools: a hidden control,
     // or one without a click action, ignores it.
