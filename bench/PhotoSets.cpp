@@ -1,7 +1,7 @@
 // Picture sets made at run time: every picture the benchmark decodes is drawn and compressed here.
 #include "PhotoSets.h"
 
-#include "JpegColorSpace.h"
+#include "support/JpegWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,15 +14,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <stdexcept>
 #include <thread>
-
-#include <jpeglib.h>
+#include <vector>
 
 namespace {
 
-constexpr int kQuality = 90;
 const QSize kSmallFace(64, 48);
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -149,39 +146,9 @@ void writePhoto(const QString& path, QImage& image, std::uint64_t seed)
     paintBackground(image, random);
     paintShapes(image, random);
 
-    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file)
-        throw std::runtime_error("cannot create " + path.toStdString());
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, file);
-    cinfo.image_width = JDIMENSION(size.width());
-    cinfo.image_height = JDIMENSION(size.height());
-    cinfo.input_components = 4;
-    cinfo.in_color_space = kRgb32ColorSpace;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, kQuality, TRUE);
-    cinfo.comp_info[0].h_samp_factor = 2;
-    cinfo.comp_info[0].v_samp_factor = 2;
-    for (int c = 1; c < 3; ++c) {
-        cinfo.comp_info[c].h_samp_factor = 1;
-        cinfo.comp_info[c].v_samp_factor = 1;
-    }
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<QRgb> row(std::size_t(size.width()));
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(int(cinfo.next_scanline)));
-        std::copy(source, source + size.width(), row.begin());
-        addNoise(row.data(), size.width(), random);
-        JSAMPROW rows[] = {reinterpret_cast<JSAMPROW>(row.data())};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    if (std::fclose(file) != 0)
-        throw std::runtime_error("cannot write " + path.toStdString());
+    for (int y = 0; y < size.height(); ++y)
+        addNoise(reinterpret_cast<QRgb*>(image.scanLine(y)), size.width(), random);
+    WriteJpegImage(path, image);
 }
 
 struct Job {

@@ -23,9 +23,7 @@ QString TForm1::cardName(int col, int row) const
 // the board's size only when it changes.
 void TForm1::describeCards()
 {
-    const QString size = QStringLiteral("%1 × %2").arg(Cols).arg(Rows);
-    if (ClientArea()->accessibleDescription() != size)
-        ClientArea()->setAccessibleDescription(size);
+    SetClientDescription(QStringLiteral("%1 × %2").arg(Cols).arg(Rows));
     for (const auto [col, row] : GridScan(Cols, Rows))
         Cards[col][row].Image->SetAccessibleName(cardName(col, row));
 }

@@ -52,6 +52,14 @@ GameFolders FoldersFor(const QString& programFolder)
             userFolderIn(baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config"))) + QLatin1String(kSettingsFileName)};
 }
 
+GameFolders SetUpFolders(const QString& programFolder)
+{
+    GameFolders folders = FoldersFor(programFolder);
+    if (!folders.Portable())
+        MakePrivateFolder(folders.userSets);
+    return folders;
+}
+
 bool MakePrivateFolder(const QString& path)
 {
     const QString folder = QDir::cleanPath(path);

@@ -21,6 +21,9 @@ struct GameFolders {
 // The folders for a program in programFolder (ending with a slash), decided by whether the effective
 // user may write there now; the XDG folders come from XDG_DATA_HOME, XDG_CONFIG_HOME and HOME.
 GameFolders FoldersFor(const QString& programFolder);
+// The same folders, with an installed game's own set folder made at once, so that it is there to be
+// found and filled.
+GameFolders SetUpFolders(const QString& programFolder);
 
 // Makes the folder and any missing parents, private to the user as the XDG standard asks; true when
 // the folder is there afterwards.

@@ -33,3 +33,10 @@ void WriteRememberedSet(const QString& settingsPath, int index)
     file.WriteInteger(kSection, kSetKey, index);
     file.Save();
 }
+
+void SaveRememberedSet(const GameFolders& folders, int index)
+{
+    if (!folders.Portable())
+        MakePrivateFolder(QFileInfo(folders.settingsPath).path());
+    WriteRememberedSet(folders.settingsPath, index);
+}

@@ -1,6 +1,8 @@
 // The remembered picture-set choice: a position in the sorted set list, kept in the settings file.
 #pragma once
 
+#include "GameFolders.h"
+
 #include <QString>
 
 constexpr char kSettingsFileName[] = "zapamo.ini";
@@ -14,3 +16,6 @@ QString OversizedSettingsMessage(const QString& settingsPath);
 
 // Keeps every other section, key and comment of the file. Throws "Unable to write to <path>".
 void WriteRememberedSet(const QString& settingsPath, int index);
+// Writes the choice into the game's settings file. An installed game makes its private settings folder
+// with the first save; a folder that cannot be made shows as the write's own failure.
+void SaveRememberedSet(const GameFolders& folders, int index);

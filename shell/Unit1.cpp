@@ -37,19 +37,6 @@ const QString kCaption = QStringLiteral("Zapamo");
 const QString kCaptionWithSet = QStringLiteral("Zapamo - ");
 const QString kSetChosen = QStringLiteral("Sada obrázků: ");
 
-// The menu item of each level and its handler, in the order of the level table.
-struct LevelItemOf {
-    QAction* TForm1::*item;
-    void (TForm1::*handler)();
-};
-constexpr std::array<LevelItemOf, kLevelCount> kLevelItems{{
-    {&TForm1::Lehk1, &TForm1::Lehk1Click},
-    {&TForm1::Lehk2, &TForm1::Lehk2Click},
-    {&TForm1::Stedn1, &TForm1::Stedn1Click},
-    {&TForm1::k1, &TForm1::k1Click},
-    {&TForm1::Velmitk1, &TForm1::Velmitk1Click},
-}};
-
 } // namespace
 
 TForm1::TForm1()
@@ -102,12 +89,17 @@ void TForm1::buildMenu()
     // The level items are one radio group: the check moves to a clicked item before its handler runs.
     QMenu* Nastaven1 = MainMenu1->addMenu(QStringLiteral("Nastavení"));
     auto* levels = new QActionGroup(this);
-    for (std::size_t name = 0; name < kLevelCount; ++name) {
+    const auto levelItem = [&](LevelName name, void (TForm1::*handler)()) {
         QAction* item = Nastaven1->addAction(QString::fromUtf8(kLevels[name].caption));
         item->setCheckable(true);
         levels->addAction(item);
-        this->*kLevelItems[name].item = command(item, kLevelItems[name].handler);
-    }
+        return command(item, handler);
+    };
+    Lehk1 = levelItem(VeryEasy, &TForm1::Lehk1Click);
+    Lehk2 = levelItem(Easy, &TForm1::Lehk2Click);
+    Stedn1 = levelItem(Medium, &TForm1::Stedn1Click);
+    k1 = levelItem(Hard, &TForm1::k1Click);
+    Velmitk1 = levelItem(VeryHard, &TForm1::Velmitk1Click);
     LevelItem(kStartLevel)->setChecked(true);
 
     Vbr1 = command(MainMenu1->addAction(QStringLiteral("Výběr")), &TForm1::Vbr1Click);
@@ -126,10 +118,7 @@ void TForm1::FormCreate()
     CardCount = Cols * Rows;
     CreateCardImages();
     AppDir = QFileInfo(Application.ExeName).absolutePath() + u'/';
-    folders = FoldersFor(AppDir);
-    // An installed game makes the user's set folder at once, so that it is there to be found.
-    if (!folders.Portable())
-        MakePrivateFolder(folders.userSets);
+    folders = SetUpFolders(AppDir);
     FillSetList(folders.SetPlaces());
     cb->SetSorted(true);
     LoadSettings();
@@ -207,7 +196,8 @@ void TForm1::Velmitk1Click()
 
 QAction* TForm1::LevelItem(LevelName level) const
 {
-    return this->*kLevelItems[level].item;
+    const std::array<QAction*, kLevelCount> items{Lehk1, Lehk2, Stedn1, k1, Velmitk1};
+    return items[level];
 }
 
 void TForm1::Oprogramu1Click()
@@ -263,11 +253,7 @@ void TForm1::LoadSettings()
 
 void TForm1::SaveSettings()
 {
-    // An installed game makes the user's settings folder with the first save; a folder that cannot be
-    // made shows as the save's own failure.
-    if (!folders.Portable())
-        MakePrivateFolder(QFileInfo(folders.settingsPath).path());
-    WriteRememberedSet(folders.settingsPath, cb->ItemIndex());
+    SaveRememberedSet(folders, cb->ItemIndex());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -286,7 +272,6 @@ void TForm1::stopPlay()
     Ti3.SetEnabled(false);
 }
 
-// A new game starts from a still board.
 void TForm1::startNewGame()
 {
     stopPlay();

@@ -1,6 +1,7 @@
 // The two layouts: a program folder the user may write keeps everything beside the program; any other
 // sends the user's own sets and settings to the XDG folders, named by the variables or under HOME.
 #include "GameFolders.h"
+#include "Settings.h"
 
 #include "support/ProgramFolder.h"
 #include "support/UserHome.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -25,11 +27,11 @@ mode_t modeOf(const QString& path)
 }
 
 // The layout is decided by the effective user's right to write, whoever owns the folder.
-GameFolders foldersForReadOnly(const ProgramFolder& program)
+GameFolders foldersForReadOnly(const ProgramFolder& program, GameFolders (*decide)(const QString&) = FoldersFor)
 {
     QFile::setPermissions(program.path(), kReadOnlyFolder);
     const WithoutWriteOverride permissionsBind;
-    GameFolders folders = FoldersFor(program.path());
+    GameFolders folders = decide(program.path());
     QFile::setPermissions(program.path(), kWritableFolder);
     return folders;
 }
@@ -68,6 +70,29 @@ TEST(GameFolders, programFolderTheUserMayNotWriteSendsTheUsersDataToTheXdgFolder
         EXPECT_EQ(folders.SetPlaces(), QStringList({program.path(), home.setFolder()})) << c.name;
         EXPECT_EQ(folders.settingsPath, home.settingsPath()) << c.name;
     }
+}
+
+TEST(GameFolders, installedGameMakesItsPrivateSetFolderWhenSetUpAndItsSettingsFolderWithTheFirstSave)
+{
+    const ProgramFolder program;
+    const UserHome home(UserHome::Xdg::Named);
+    const GameFolders folders = foldersForReadOnly(program, SetUpFolders);
+    EXPECT_EQ(modeOf(home.setFolder()), 0700u);
+    EXPECT_FALSE(QFileInfo::exists(home.configFolder()));
+
+    SaveRememberedSet(folders, 2);
+    EXPECT_EQ(modeOf(home.configFolder()), 0700u);
+    EXPECT_EQ(ReadRememberedSet(home.settingsPath()), 2);
+}
+
+TEST(GameFolders, portableGameMakesNothingInTheHome)
+{
+    const ProgramFolder program;
+    const UserHome home(UserHome::Xdg::Named);
+    SaveRememberedSet(SetUpFolders(program.path()), 1);
+    EXPECT_FALSE(QFileInfo::exists(home.setFolder()));
+    EXPECT_FALSE(QFileInfo::exists(home.configFolder()));
+    EXPECT_EQ(ReadRememberedSet(program.settingsPath()), 1);
 }
 
 TEST(GameFolders, privateFolderIsMadeWithItsMissingParents)

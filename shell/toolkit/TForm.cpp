@@ -85,6 +85,12 @@ void TForm::Show()
     activateWindow();
 }
 
+void TForm::SetClientDescription(const QString& text)
+{
+    if (client->accessibleDescription() != text)
+        client->setAccessibleDescription(text);
+}
+
 // A screen reader reads a dialog's description as the dialog opens: what its labels say now.
 void TForm::ShowModal()
 {

@@ -16,6 +16,8 @@ public:
     int ClientHeight() const;
     void SetClientWidth(int value);
     void SetClientHeight(int value);
+    // What assistive tools say about the client area; they are told only when it changes.
+    void SetClientDescription(const QString& text);
 
     // The client area's background.
     void SetColor(const QColor& colour);

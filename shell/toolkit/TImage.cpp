@@ -3,6 +3,7 @@
 
 #include "Dispatch.h"
 #include "PictureFit.h"
+#include "ScaledPicture.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -47,13 +48,15 @@ QAccessibleInterface* accessibleImage(const QString&, QObject* object)
 
 TPicture::TPicture(TImage& owner)
     : owner(owner)
-    , scaled(SharedPictureCache())
+    , scaled(std::make_unique<ScaledPicture>(SharedPictureCache()))
 {
 }
 
+TPicture::~TPicture() = default;
+
 void TPicture::LoadFromFile(const QString& path)
 {
-    scaled.Load(path, [this](QSize natural) {
+    scaled->Load(path, [this](QSize natural) {
         return DevicePixels(owner.DrawSizeFor(natural), owner.devicePixelRatioF());
     });
     owner.pictureChanged();
@@ -61,8 +64,38 @@ void TPicture::LoadFromFile(const QString& path)
 
 void TPicture::Clear()
 {
-    scaled.Clear();
+    scaled->Clear();
     owner.pictureChanged();
+}
+
+const QString& TPicture::FileName() const
+{
+    return scaled->FileName();
+}
+
+int TPicture::Width() const
+{
+    return scaled->Natural().width();
+}
+
+int TPicture::Height() const
+{
+    return scaled->Natural().height();
+}
+
+const QImage& TPicture::Image() const
+{
+    return scaled->Image();
+}
+
+const QImage& TPicture::CoveringImage(QSize size)
+{
+    return scaled->Covering(size);
+}
+
+QImage TPicture::DrawnAt(QSize size, qreal ratio)
+{
+    return scaled->DrawnAt(size, ratio);
 }
 
 TImage::TImage(QWidget* parent)

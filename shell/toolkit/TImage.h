@@ -1,14 +1,14 @@
 // The picture control: a rectangle on a form that shows a JPEG picture and may react to clicks.
 #pragma once
 
-#include "ScaledPicture.h"
-
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class ScaledPicture;
 class TImage;
 
 enum class TCursor { crArrow, crHandPoint, crHourGlass };
@@ -20,6 +20,9 @@ using TNotifyEvent = std::function<void(TImage& Sender)>;
 class TPicture {
 public:
     explicit TPicture(TImage& owner);
+    ~TPicture();
+    TPicture(const TPicture&) = delete;
+    TPicture& operator=(const TPicture&) = delete;
 
     // Shows the file's picture; throws with a message naming the file when it cannot be decoded,
     // and then keeps the picture it had.
@@ -27,21 +30,22 @@ public:
     // Shows nothing.
     void Clear();
     // The file whose picture is shown; empty when none is.
-    const QString& FileName() const { return scaled.FileName(); }
+    const QString& FileName() const;
     // The natural size, upright.
-    int Width() const { return scaled.Natural().width(); }
-    int Height() const { return scaled.Natural().height(); }
+    int Width() const;
+    int Height() const;
     // The picture as decoded for this control, upright.
-    const QImage& Image() const { return scaled.Image(); }
+    const QImage& Image() const;
     // The picture decoded at a scale that covers the size it is drawn at, as far as the file allows.
-    const QImage& CoveringImage(QSize size) { return scaled.Covering(size); }
+    const QImage& CoveringImage(QSize size);
     // The picture smoothly scaled to the size it is drawn at in device pixels, to be painted 1:1 on a
     // screen of the given device pixel ratio.
-    QImage DrawnAt(QSize size, qreal ratio = 1) { return scaled.DrawnAt(size, ratio); }
+    QImage DrawnAt(QSize size, qreal ratio = 1);
 
 private:
     TImage& owner;
-    ScaledPicture scaled;
+    // Behind a pointer, so that the game and its windows see the control and not the decoder.
+    std::unique_ptr<ScaledPicture> scaled;
 };
 
 class TImage : public QWidget {
@@ -66,10 +70,8 @@ public:
     void SetStretch(bool value);
     bool Proportional() const { return proportional; }
     void SetProportional(bool value);
-    bool AutoSize() const { return autoSize; }
     void SetAutoSize(bool value);
 
-    const TNotifyEvent& OnClick() const { return onClick; }
     void SetOnClick(TNotifyEvent handler) { onClick = std::move(handler); }
     // Does what a click on the control does, for the keyboard and assistive tools: a hidden control,
     // or one without a click action, ignores it.

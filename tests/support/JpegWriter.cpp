@@ -43,7 +43,8 @@ void WriteJpegImage(const QString& path, const QImage& image, const QByteArray& 
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
-    std::fclose(file);
+    if (std::fclose(file) != 0)
+        throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 QByteArray ExifWithOrientation(int orientation)
