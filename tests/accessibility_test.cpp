@@ -116,16 +116,7 @@ TEST_F(AccessibilityTest, windowsHaveTheRolesOfTheirKind)
     choose(form->Oprogramu1);
     EXPECT_EQ(accessible(about)->text(QAccessible::Description),
               "Zapamo Tým Zapamo Pexeso s vlastními obrázky 1.0.2 - 10. 2. 2013");
-    while (!form->AllPairsFound()) {
-        QPoint card;
-        for (const auto [col, row] : GridScan(form->Cols, form->Rows))
-            if (card.isNull() && form->Cards[col][row].Id != kNone)
-                card = {col, row};
-        const QPoint partner = partnerOf(card.x(), card.y());
-        click(card.x(), card.y());
-        click(partner.x(), partner.y());
-        tick(form->Ti);
-    }
+    findEveryPair();
     for (int step = 0; step < 6; ++step)
         tick(form->Ti3);
     EXPECT_EQ(accessible(results)->text(QAccessible::Description), "Počet pokusů: 6");

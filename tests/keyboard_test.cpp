@@ -288,13 +288,7 @@ TEST_F(KeyboardTest, escapeClosesTheDialogsAsOkDoes)
     choose(form->Oprogramu1);
     EXPECT_EQ(closedByEscape, QList<TForm*>({about}));
 
-    while (!form->AllPairsFound()) {
-        const QPoint card = cardInPlay();
-        const QPoint partner = partnerOf(card.x(), card.y());
-        click(card.x(), card.y());
-        click(partner.x(), partner.y());
-        tick(form->Ti);
-    }
+    findEveryPair();
     for (int step = 0; step < 6; ++step)
         tick(form->Ti3);
     EXPECT_EQ(dialogs.modalForms, QList<TForm*>({about, results}));

@@ -65,20 +65,6 @@ protected:
         return up;
     }
 
-    void findEveryPair()
-    {
-        for (int pair = 1; pair <= form->CardCount / 2; ++pair) {
-            QPoint first;
-            for (const auto [col, row] : GridScan(form->Cols, form->Rows))
-                if (form->Cards[col][row].Id == pair && first.isNull())
-                    first = {col, row};
-            const QPoint second = partnerOf(first.x(), first.y());
-            click(first.x(), first.y());
-            click(second.x(), second.y());
-            tick(form->Ti);
-        }
-    }
-
     // Runs the blink to its end; the results dialog is recorded, with the attempts it showed.
     QString blinkToTheEnd()
     {

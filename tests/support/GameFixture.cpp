@@ -114,3 +114,17 @@ QPoint GameFixture::partnerOf(int col, int row) const
     }
     return {0, 0};
 }
+
+void GameFixture::findEveryPair()
+{
+    for (int pair = 1; pair <= form->CardCount / 2; ++pair) {
+        QPoint first;
+        for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+            if (form->Cards[col][row].Id == pair && first.isNull())
+                first = {col, row};
+        const QPoint second = partnerOf(first.x(), first.y());
+        click(first.x(), first.y());
+        click(second.x(), second.y());
+        tick(form->Ti);
+    }
+}

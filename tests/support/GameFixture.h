@@ -45,6 +45,8 @@ protected:
     bool faceUp(int col, int row) const;
     // The other slot of the grid that holds the same pair, or {0, 0}.
     QPoint partnerOf(int col, int row) const;
+    // Clicks every pair without a miss, each judged at once, up to the start of the blink.
+    void findEveryPair();
 
     ProgramFolder folder;
     RecordingPresenter dialogs;
