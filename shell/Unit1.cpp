@@ -56,8 +56,9 @@ TForm1::TForm1()
     cb->SetOnChange([this] { cbChange(); });
     buildMenu();
 
-    // The board has the keyboard whenever the set list does not.
-    boardKeys = new BoardKeys(ClientArea(), [this] { return laidOutGrid; },
+    // The board has the keyboard whenever the set list does not. The mark goes over the cards laid out
+    // that are in the grid: after refused levels the two may differ either way.
+    boardKeys = new BoardKeys(ClientArea(), [this] { return laidOutGrid.boundedTo(QSize(Cols, Rows)); },
                               [this](int col, int row) { return Cards[col][row].Image; });
     ClientArea()->setAccessibleName(QStringLiteral("Hrací plocha"));
     cb->SetAccessibleName(QStringLiteral("Sada obrázků"));

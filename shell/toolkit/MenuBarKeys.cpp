@@ -26,14 +26,22 @@ MenuBarKeys::MenuBarKeys(QWidget* window, QMenuBar* bar)
     // Going from one menu to the next closes one with the next title highlighted, which keeps them.
     for (QAction* title : bar->actions()) {
         if (QMenu* menu = title->menu())
-            connect(menu, &QMenu::aboutToHide, this, [this] {
-                QTimer::singleShot(0, this, [this] {
-                    // A command that opened a dialog gets the keys back to the board once it is done.
-                    if (before && !this->bar->activeAction() && this->bar->hasFocus() && !QApplication::activeModalWidget())
-                        close();
-                });
-            });
+            connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, &MenuBarKeys::giveBackIfIdle); });
     }
+    // A dialog that opened over an open menu (the results at the end of a blink) hands the keys back to
+    // the bar when it closes, with the menu gone.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == this->bar)
+            giveBackIfIdle();
+    });
+}
+
+// The bar keeps the keys only while something on it is highlighted; a dialog still open gives them back
+// itself when it closes.
+void MenuBarKeys::giveBackIfIdle()
+{
+    if (before && !opening && !bar->activeAction() && bar->hasFocus() && !QApplication::activeModalWidget())
+        close();
 }
 
 void MenuBarKeys::open()
@@ -45,8 +53,10 @@ void MenuBarKeys::open()
     if (focused != bar)
         before = focused;
     // While a command on the bar is highlighted with no menu open, its keys must reach the bar.
+    opening = true;
     bar->setFocus(Qt::MenuBarFocusReason);
     bar->setActiveAction(bar->actions().constFirst());
+    opening = false;
 }
 
 // The keys go back where they were, or to the window when a command has hidden that place meanwhile.

@@ -19,8 +19,10 @@ protected:
 private:
     void open();
     void close();
+    void giveBackIfIdle();
 
     QMenuBar* bar;
     // Where the keyboard was before F10, and goes back to.
     QPointer<QWidget> before;
+    bool opening = false;
 };

@@ -45,6 +45,12 @@ const Row kRows[] = {
     {"blinkAfterARefusedLevelShowsNoSlotOutsideTheGrid", "seed=30174 abeceda:6",
      "Nov1 Card4,2 Card1,2 Ti Card2,1 Card1,1 Ti Card2,3 Card4,3 Ti Card3,1 Card1,3 Ti Card3,3 Card3,2 Ti Card2,2 Card4,1 "
      "Ti F10 Right Card6,2 Ti3"}, // 13.9 s
+    // Found on the mended code by the search in scripts/test.sh.
+    {"resultsOverAnOpenMenuGiveTheBoardTheKeys", "seed=1797357569 abeceda:15",
+     "Card4,1 F10 Card5,2 Card3,3 Ti Card1,1 Card3,1 Ti Card3,2 Card4,3 Ti Card1,3 Card2,1 Ti Card2,3 Card1,2 Ti "
+     "Card4,2 Card2,2 Ti Ti3 Ti3 Ti3 Ti3 F10 Ti3 Ti3 Return"}, // 2.0 s
+    {"frameStaysInTheGridAfterTwoRefusedLevels", "seed=1797357835 abeceda:6",
+     "Velmitk1 Size640x480 Return F10 Right Down Return Return End"}, // 29.6 s
 };
 
 void PrintTo(const Row& row, std::ostream* out)
