@@ -160,7 +160,7 @@ CardView cardView(BenchGame& game, const QString& set, const QString& face)
     CardView view;
     view.natural = ReadJpegFileHeader(face).uprightSize();
     const TImage& card = *game.form().Cards[1][1].Image;
-    view.drawn = DevicePixels(card.DrawSizeFor(view.natural), card.devicePixelRatioF());
+    view.drawn = DevicePixels(DrawnSize(view.natural, card.Box()), card.devicePixelRatioF());
     view.scale = ScaleCovering(view.natural, view.drawn);
     return view;
 }

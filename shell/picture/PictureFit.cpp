@@ -51,6 +51,11 @@ QSize FitPicture(QSize picture, QSize control, bool stretch, bool proportional)
     return fitKeepingShape(picture, control);
 }
 
+QSize DrawnSize(QSize natural, const PictureBox& box)
+{
+    return FitPicture(natural, box.autoSize ? natural : box.size, box.stretch, box.proportional);
+}
+
 QSize DevicePixels(QSize logical, qreal ratio)
 {
     return {deviceSide(logical.width(), ratio), deviceSide(logical.height(), ratio)};

@@ -4,22 +4,27 @@
 #pragma once
 
 #include "PictureCache.h"
+#include "PictureFit.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
-#include <functional>
+// What a control paints for its box: the image into the target rectangle, in logical pixels.
+struct PictureDrawing {
+    QImage image; // null when there is nothing to paint
+    QRectF target;
+    bool smooth = false; // the painter must filter while it scales
+};
 
 class ScaledPicture {
 public:
-    // The size a picture of a natural size will be drawn at.
-    using DrawSizeFor = std::function<QSize(QSize natural)>;
-
     explicit ScaledPicture(PictureCache& cache) : cache(cache) {}
 
-    // Throws with a message naming the file when it cannot be decoded, and then keeps the picture it had.
-    void Load(const QString& path, const DrawSizeFor& drawSizeFor);
+    // Decodes for the box the picture will be drawn in. Throws with a message naming the file when it
+    // cannot be decoded, and then keeps the picture it had.
+    void Load(const QString& path, const PictureBox& box);
     void Clear();
 
     // The file whose picture this is; empty when there is none.
@@ -28,13 +33,13 @@ public:
     QSize Natural() const { return natural; }
     // The picture as decoded, upright.
     const QImage& Image() const { return image; }
-    // The picture decoded at a scale that covers the drawn size, as far as the file allows.
-    const QImage& Covering(QSize drawn);
-    // The picture smoothly scaled to the drawn size in device pixels, to be painted 1:1 on a screen of
-    // the given device pixel ratio.
-    QImage DrawnAt(QSize drawn, qreal ratio = 1);
+    // What to paint in the box now. A box that has grown past the decoded scale is decoded for first,
+    // at the paint that needs it, so that a hidden control never decodes.
+    PictureDrawing Drawing(const PictureBox& box);
 
 private:
+    const QImage& covering(QSize devicePixels);
+
     PictureCache& cache;
     PictureCache::Source source;
     QSize natural;

@@ -30,14 +30,6 @@ public:
     }
 };
 
-// Drawn no larger than its natural size in logical pixels, but larger than that in device pixels.
-bool onlyTheRatioEnlarges(QSize logical, QSize device, QSize natural)
-{
-    const bool logicalFits = logical.width() <= natural.width() && logical.height() <= natural.height();
-    const bool deviceFits = device.width() <= natural.width() && device.height() <= natural.height();
-    return logicalFits && !deviceFits;
-}
-
 QAccessibleInterface* accessibleImage(const QString&, QObject* object)
 {
     auto* image = dynamic_cast<TImage*>(object);
@@ -56,9 +48,7 @@ TPicture::~TPicture() = default;
 
 void TPicture::LoadFromFile(const QString& path)
 {
-    scaled->Load(path, [this](QSize natural) {
-        return DevicePixels(owner.DrawSizeFor(natural), owner.devicePixelRatioF());
-    });
+    scaled->Load(path, owner.Box());
     owner.pictureChanged();
 }
 
@@ -86,16 +76,6 @@ int TPicture::Height() const
 const QImage& TPicture::Image() const
 {
     return scaled->Image();
-}
-
-const QImage& TPicture::CoveringImage(QSize size)
-{
-    return scaled->Covering(size);
-}
-
-QImage TPicture::DrawnAt(QSize size, qreal ratio)
-{
-    return scaled->DrawnAt(size, ratio);
 }
 
 TImage::TImage(QWidget* parent)
@@ -178,12 +158,12 @@ void TImage::SetAutoSize(bool value)
 
 QSize TImage::PictureSize() const
 {
-    return FitPicture(QSize(Picture.Width(), Picture.Height()), QSize(width, height), stretch, proportional);
+    return DrawnSize(QSize(Picture.Width(), Picture.Height()), Box());
 }
 
-QSize TImage::DrawSizeFor(QSize natural) const
+PictureBox TImage::Box() const
 {
-    return FitPicture(natural, autoSize ? natural : QSize(width, height), stretch, proportional);
+    return {QSize(width, height), stretch, proportional, autoSize, devicePixelRatioF(), resizing};
 }
 
 void TImage::pictureChanged()
@@ -214,25 +194,14 @@ bool TImage::event(QEvent* event)
     return QWidget::event(event);
 }
 
-// The picture is made for the screen's device pixels and painted 1:1; the layout stays in logical pixels.
 void TImage::paintEvent(QPaintEvent*)
 {
-    const QSize size = PictureSize();
-    if (Picture.Image().isNull() || size.isEmpty())
+    const PictureDrawing drawing = Picture.scaled->Drawing(Box());
+    if (drawing.image.isNull())
         return;
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = DevicePixels(size, ratio);
-    const QRect drawn(QPoint(0, 0), size);
     QPainter painter(this);
-    if (resizing) {
-        painter.drawImage(drawn, Picture.CoveringImage(pixels));
-    } else if (onlyTheRatioEnlarges(size, pixels, QSize(Picture.Width(), Picture.Height()))) {
-        // A picture shown at its natural size, as in the preview, is not kept enlarged in memory.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(drawn, Picture.CoveringImage(pixels));
-    } else {
-        painter.drawImage(QPoint(0, 0), Picture.DrawnAt(pixels, ratio));
-    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, drawing.smooth);
+    painter.drawImage(drawing.target, drawing.image);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

@@ -10,6 +10,7 @@
 
 class ScaledPicture;
 class TImage;
+struct PictureBox;
 
 enum class TCursor { crArrow, crHandPoint, crHourGlass };
 
@@ -36,13 +37,9 @@ public:
     int Height() const;
     // The picture as decoded for this control, upright.
     const QImage& Image() const;
-    // The picture decoded at a scale that covers the size it is drawn at, as far as the file allows.
-    const QImage& CoveringImage(QSize size);
-    // The picture smoothly scaled to the size it is drawn at in device pixels, to be painted 1:1 on a
-    // screen of the given device pixel ratio.
-    QImage DrawnAt(QSize size, qreal ratio = 1);
 
 private:
+    friend class TImage;
     TImage& owner;
     // Behind a pointer, so that the game and its windows see the control and not the decoder.
     std::unique_ptr<ScaledPicture> scaled;
@@ -82,8 +79,8 @@ public:
 
     // Where the picture is drawn inside the control, from its top-left corner.
     QSize PictureSize() const;
-    // The size a picture of the given natural size would be drawn at, once loaded.
-    QSize DrawSizeFor(QSize natural) const;
+    // The box the control shows its picture in.
+    PictureBox Box() const;
 
     TPicture Picture;
 

@@ -1,5 +1,5 @@
-// Which scale a control's picture is decoded at, and when it is decoded again: no widgets, no
-// application object, only the picture pipeline.
+// Which scale a control's picture is decoded at, when it is decoded again, and what is painted for a
+// box: no widgets, no application object, only the picture pipeline.
 #include "ScaledPicture.h"
 
 #include "support/JpegWriter.h"
@@ -13,6 +13,12 @@
 
 namespace {
 
+// Filled whole, whatever the picture's natural size.
+PictureBox filling(QSize size)
+{
+    return {size, true};
+}
+
 class ScaledPictureTest : public testing::Test {
 protected:
     void SetUp() override
@@ -21,18 +27,12 @@ protected:
         WriteJpeg(photo, 1600, 1200);
     }
 
-    // Drawn at a fixed size, whatever the picture's natural size.
-    static ScaledPicture::DrawSizeFor drawnAt(QSize size)
-    {
-        return [size](QSize) { return size; };
-    }
-
     QTemporaryDir dir;
     const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
     PictureCache cache;
 };
 
-struct Drawing {
+struct Growth {
     const char* name;
     QSize loadedFor;
     QSize drawnAt;
@@ -40,14 +40,14 @@ struct Drawing {
     int decodes;   // in all, the first load's included
 };
 
-class ScaleFollowsTheDrawnSize : public ScaledPictureTest, public testing::WithParamInterface<Drawing> {};
+class ScaleFollowsTheDrawnSize : public ScaledPictureTest, public testing::WithParamInterface<Growth> {};
 
 TEST_P(ScaleFollowsTheDrawnSize, decodesOnlyWhatTheDrawnSizeNeeds)
 {
-    const Drawing& c = GetParam();
+    const Growth& c = GetParam();
     ScaledPicture picture(cache);
-    picture.Load(photo, drawnAt(c.loadedFor));
-    picture.DrawnAt(c.drawnAt);
+    picture.Load(photo, filling(c.loadedFor));
+    picture.Drawing(filling(c.drawnAt));
     EXPECT_EQ(picture.Image().size(), c.decoded);
     EXPECT_EQ(cache.Decodes(), c.decodes);
     EXPECT_EQ(picture.Natural(), QSize(1600, 1200));
@@ -55,19 +55,69 @@ TEST_P(ScaleFollowsTheDrawnSize, decodesOnlyWhatTheDrawnSizeNeeds)
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ScaleFollowsTheDrawnSize,
-    testing::Values(Drawing{"smallCard", {190, 150}, {190, 150}, {200, 150}, 1},
-                    Drawing{"cardGrows", {190, 150}, {400, 300}, {400, 300}, 2},
-                    Drawing{"cardShrinksKeepsTheLargerDecode", {400, 300}, {100, 75}, {400, 300}, 1},
-                    Drawing{"slightlyLargerThanAnEighth", {201, 151}, {201, 151}, {400, 300}, 1},
-                    Drawing{"naturalSize", {1600, 1200}, {1600, 1200}, {1600, 1200}, 1}),
-    [](const testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
+    testing::Values(Growth{"smallCard", {190, 150}, {190, 150}, {200, 150}, 1},
+                    Growth{"cardGrows", {190, 150}, {400, 300}, {400, 300}, 2},
+                    Growth{"cardShrinksKeepsTheLargerDecode", {400, 300}, {100, 75}, {400, 300}, 1},
+                    Growth{"slightlyLargerThanAnEighth", {201, 151}, {201, 151}, {400, 300}, 1},
+                    Growth{"naturalSize", {1600, 1200}, {1600, 1200}, {1600, 1200}, 1}),
+    [](const testing::TestParamInfo<Growth>& info) { return std::string(info.param.name); });
+
+// What is painted for a box: the image, where it goes in logical pixels, and whether the painter filters.
+struct Painting {
+    const char* name;
+    PictureBox box;
+    QSize image;
+    QRectF target;
+    bool smooth;
+};
+
+class PaintedForTheBox : public ScaledPictureTest, public testing::WithParamInterface<Painting> {};
+
+TEST_P(PaintedForTheBox, isMadeForTheScreensDevicePixels)
+{
+    const Painting& c = GetParam();
+    ScaledPicture picture(cache);
+    picture.Load(photo, c.box);
+    const PictureDrawing drawing = picture.Drawing(c.box);
+    EXPECT_EQ(drawing.image.size(), c.image);
+    EXPECT_EQ(drawing.target, c.target);
+    EXPECT_EQ(drawing.smooth, c.smooth);
+}
+
+// A 1600 x 1200 photo on a card of 190 x 150 is drawn 190 x 142, from the top-left corner.
+constexpr QSize kCard(190, 150);
+const QRectF kOnTheCard(0, 0, 190, 142);
+const QRectF kAtNaturalSize(0, 0, 1600, 1200);
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, PaintedForTheBox,
+    testing::Values(
+        Painting{"cardMadeAtItsSize", {kCard, true, true}, {190, 142}, kOnTheCard, false},
+        Painting{"cardOnADoubleScreen", {kCard, true, true, false, 2}, {380, 284}, kOnTheCard, false},
+        Painting{"cardAtOneAndAHalf", {kCard, true, true, false, 1.5}, {285, 213}, kOnTheCard, false},
+        Painting{"cardStillChangingSizeIsTheDecodeScaledByThePainter",
+                 {kCard, true, true, false, 1, true}, {200, 150}, kOnTheCard, false},
+        Painting{"naturalSizeIsTheDecodeItself", {{10, 10}, false, true, true}, {1600, 1200}, kAtNaturalSize, false},
+        Painting{"naturalSizeOnADoubleScreenIsNotKeptEnlarged",
+                 {{10, 10}, false, true, true, 2}, {1600, 1200}, kAtNaturalSize, true},
+        Painting{"boxOfNoSizeDrawsNothing", {{0, 0}, true, true}, {0, 0}, {}, false}),
+    [](const testing::TestParamInfo<Painting>& info) { return std::string(info.param.name); });
+
+TEST_F(ScaledPictureTest, nothingLoadedDrawsNothing)
+{
+    ScaledPicture picture(cache);
+    EXPECT_TRUE(picture.Drawing(filling(kCard)).image.isNull());
+    picture.Load(photo, filling(kCard));
+    picture.Clear();
+    EXPECT_TRUE(picture.Drawing(filling(kCard)).image.isNull());
+}
 
 TEST_F(ScaledPictureTest, aLargerDecodeAtHandServesANewLoad)
 {
     ScaledPicture large(cache);
-    large.Load(photo, drawnAt({400, 300}));
+    large.Load(photo, filling({400, 300}));
     ScaledPicture small(cache);
-    small.Load(photo, drawnAt({100, 75}));
+    small.Load(photo, filling({100, 75}));
     EXPECT_EQ(small.Image().size(), QSize(400, 300));
     EXPECT_EQ(cache.Decodes(), 1);
 }
@@ -75,22 +125,22 @@ TEST_F(ScaledPictureTest, aLargerDecodeAtHandServesANewLoad)
 TEST_F(ScaledPictureTest, aFileGoneAfterLoadingKeepsThePictureDrawn)
 {
     ScaledPicture picture(cache);
-    picture.Load(photo, drawnAt({100, 75}));
+    picture.Load(photo, filling({100, 75}));
     ASSERT_TRUE(QFile::remove(photo));
-    EXPECT_EQ(picture.DrawnAt({800, 600}).size(), QSize(800, 600)) << "drawn larger from what it has";
+    EXPECT_EQ(picture.Drawing(filling({800, 600})).image.size(), QSize(800, 600)) << "drawn larger from what it has";
     EXPECT_EQ(picture.Image().size(), QSize(200, 150));
 }
 
 TEST_F(ScaledPictureTest, aFailedLoadKeepsThePictureItHad)
 {
     ScaledPicture picture(cache);
-    picture.Load(photo, drawnAt({100, 75}));
+    picture.Load(photo, filling({100, 75}));
     const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
     QFile file(broken);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a picture");
     file.close();
-    EXPECT_THROW(picture.Load(broken, drawnAt({100, 75})), std::runtime_error);
+    EXPECT_THROW(picture.Load(broken, filling({100, 75})), std::runtime_error);
     EXPECT_EQ(picture.FileName(), photo);
     EXPECT_EQ(picture.Natural(), QSize(1600, 1200));
 }

@@ -8,6 +8,7 @@
 #include "support/GameFixture.h"
 #include "support/JpegWriter.h"
 #include "support/ProcessMemory.h"
+#include "support/Quarters.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -215,6 +216,15 @@ TEST_F(PlayTest, afterTheGameEveryCardOpensItsPictureInThePreview)
     click(1, 1);
     EXPECT_TRUE(form->Form4->Visible());
     EXPECT_EQ(form->Form4->pos(), corner);
+}
+
+TEST_F(PlayTest, portraitPhotoStoredSidewaysPreviewsUpright)
+{
+    for (const auto [col, row] : GridScan(4, 3))
+        WriteJpegImage(form->Cards[col][row].FileName, ColouredQuarters(400, 300), ExifWithOrientation(6));
+    form->PreviewClick(*form->Cards[1][1].Image);
+    EXPECT_EQ(form->Form4->ClientWidth(), 320);
+    EXPECT_EQ(form->Form4->ClientHeight(), 420);
 }
 
 TEST_F(PlayTest, newDealHidesThePreview)

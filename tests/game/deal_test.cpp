@@ -1,4 +1,5 @@
 // Dealing and laying out the board: which cards go where, and where each card sits in the window.
+#include "PictureCache.h"
 #include "Random.h"
 #include "TImage.h"
 #include "shell/Unit1.h"
@@ -97,6 +98,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, DealAtEveryLevel,
                          [](const testing::TestParamInfo<Grid>& info) {
                              return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows);
                          });
+
+TEST_F(DealTest, dealDecodesTheBackOnceAndNoFace)
+{
+    folder.addSet("abeceda", 15, 400);
+    start();
+    SharedPictureCache().Clear();
+    const int before = SharedPictureCache().Decodes();
+    form->Velmitk1->trigger();
+    EXPECT_EQ(SharedPictureCache().Decodes() - before, 1) << "thirty backs, one decode";
+    form->Nov1->trigger();
+    EXPECT_EQ(SharedPictureCache().Decodes() - before, 1) << "the next deal finds the back decoded";
+}
 
 TEST_F(DealTest, cardsShowTheBackAndTheirFaceIsAPictureOfTheSet)
 {

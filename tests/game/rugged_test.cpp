@@ -488,26 +488,4 @@ TEST_F(RuggedGameTest, linkedSettingsFileIsWrittenThroughKeepingOwnerAndMode)
         << "no temporary file is left behind";
 }
 
-// A write that fails after the new content is already in a temporary file leaves the old file whole.
-TEST(SettingsWrite, failureAfterTheTemporaryFileLeavesTheOldFile)
-{
-    if (geteuid() != 0)
-        GTEST_SKIP() << "needs root to hand the folder to another user";
-    QTemporaryDir dir;
-    const QString path = dir.filePath("zapamo.ini");
-    writeFile(path, "[Form1]\nCB=1\n; mine\n");
-    // In a sticky folder of another user, a new file may be made but not renamed over theirs.
-    constexpr uid_t kNobody = 65534;
-    ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), kNobody, kNobody), 0);
-    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
-    {
-        const WithoutWriteOverride permissionsBind;
-        EXPECT_THROW(WriteRememberedSet(path, 2), std::runtime_error);
-    }
-    EXPECT_EQ(fileContent(path), "[Form1]\nCB=1\n; mine\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"zapamo.ini"}))
-        << "no temporary file is left behind";
-}
-
 } // namespace

@@ -93,6 +93,23 @@ double meanDifference(const QImage& a, const QImage& b)
     return total / (3.0 * a.width() * a.height());
 }
 
+TEST(ScaleCovering, picksTheSmallestEighthThatCoversTheDrawnSize)
+{
+    const struct {
+        QSize natural;
+        QSize drawn;
+        int scale;
+    } cases[] = {
+        {{4000, 3000}, {500, 375}, 1}, {{4000, 3000}, {501, 375}, 2},   {{4000, 3000}, {210, 157}, 1},
+        {{1600, 1200}, {210, 157}, 2}, {{1600, 1200}, {1600, 1200}, 8}, {{240, 240}, {500, 500}, 8},
+        {{4001, 3001}, {501, 376}, 1}, // libjpeg rounds the scaled sides up
+        {{4000, 3000}, {0, 0}, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScaleCovering(c.natural, c.drawn), c.scale) << c.natural.width() << "x" << c.natural.height()
+                                                             << " drawn " << c.drawn.width() << "x" << c.drawn.height();
+}
+
 TEST(JpegDecoder, cmykFileLooksLikeItsRgbTwin)
 {
     const QImage cmyk = DecodeJpegFile(kTestData + "go/video-001.cmyk.jpeg").image;

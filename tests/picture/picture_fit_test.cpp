@@ -45,6 +45,17 @@ TEST(PictureFit, controlOfNoSizeDrawsNothing)
     EXPECT_TRUE(FitPicture({400, 300}, {-13, -7}, true, true).isEmpty());
 }
 
+TEST(DrawnSize, followsTheBoxOrTheNaturalSizeWhenTheBoxTakesIt)
+{
+    const PictureBox card{{200, 200}, true, true};
+    EXPECT_EQ(DrawnSize({400, 300}, card), QSize(200, 150));
+    PictureBox preview{{10, 10}, false, true, true};
+    EXPECT_EQ(DrawnSize({400, 300}, preview), QSize(400, 300)) << "sized to the picture, not shrunk into the box";
+    preview.stretch = true;
+    EXPECT_EQ(DrawnSize({400, 300}, preview), QSize(400, 300));
+    EXPECT_TRUE(DrawnSize({-1, -1}, card).isEmpty()) << "no picture";
+}
+
 TEST(DevicePixels, coverTheLogicalSizeOnEveryScreen)
 {
     const struct {

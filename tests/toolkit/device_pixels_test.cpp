@@ -111,7 +111,7 @@ TEST_F(DevicePixelsTest, aLargePictureIsDecodedForTheDevicePixels)
 TEST_F(DevicePixelsTest, aCheckerboardFaceStaysACheckerboard)
 {
     TImage& card = addCard(kFirstCardLeft);
-    const QSize face = DevicePixels(card.DrawSizeFor(kCard), ratio);
+    const QSize face = DevicePixels(kCard, ratio);
     WriteJpegImage(path("checkerboard.jpg"), checkerboard(face));
     card.Picture.LoadFromFile(path("checkerboard.jpg"));
     const QImage screen = shown();

@@ -4,10 +4,14 @@
 
 #include "support/WriteProtection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,6 +135,26 @@ TEST_F(SettingsTest, fileOverTheSizeLimitRemembersNothingAndIsNotWritten)
         EXPECT_EQ(QString::fromUtf8(error.what()), OversizedSettingsMessage(path()));
     }
     EXPECT_EQ(read(), atLimit + ' ');
+}
+
+// A write that fails after the new content is already in a temporary file leaves the old file whole.
+TEST_F(SettingsTest, failureAfterTheTemporaryFileLeavesTheOldFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to hand the folder to another user";
+    write("[Form1]\nCB=1\n; mine\n");
+    // In a sticky folder of another user, a new file may be made but not renamed over theirs.
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    {
+        const WithoutWriteOverride permissionsBind;
+        EXPECT_THROW(WriteRememberedSet(path(), 2), std::runtime_error);
+    }
+    EXPECT_EQ(read(), "[Form1]\nCB=1\n; mine\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"zapamo.ini"}))
+        << "no temporary file is left behind";
 }
 
 TEST(IniInteger, parsesDecimalAndBothHexForms)
