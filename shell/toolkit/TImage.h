@@ -39,6 +39,7 @@ public:
     const QImage& Image() const;
 
 private:
+    // The control paints what its picture decides to draw for the control's box.
     friend class TImage;
     TImage& owner;
     // Behind a pointer, so that the game and its windows see the control and not the decoder.
