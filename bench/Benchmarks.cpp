@@ -159,8 +159,8 @@ CardView cardView(BenchGame& game, const QString& set, const QString& face)
     dealSixByFive(game, set);
     CardView view;
     view.natural = ReadJpegFileHeader(face).uprightSize();
-    const TImage& card = *game.form().Cards[1][1].Image;
-    view.drawn = DevicePixels(DrawnSize(view.natural, card.Box()), card.devicePixelRatioF());
+    const PictureBox card = game.form().Cards[1][1].Image->Box();
+    view.drawn = DevicePixels(DrawnSize(view.natural, card), card.ratio);
     view.scale = ScaleCovering(view.natural, view.drawn);
     return view;
 }

@@ -83,19 +83,19 @@ void TComboBox::SetVisible(bool value)
 
 void TComboBox::keyPressEvent(QKeyEvent* event)
 {
-    // Escape and Enter put the list away with the set as it is; they must not fall through to the board.
     switch (event->key()) {
+    // Escape and Enter put the list away with the set as it is; they must not fall through to the board.
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         SetVisible(false);
         return;
-    default:
-        break;
-    }
-    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
         erase(event->key() == Qt::Key_Delete);
         return;
+    default:
+        break;
     }
     const QString text = event->text();
     if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
