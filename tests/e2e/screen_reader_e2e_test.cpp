@@ -91,7 +91,12 @@ TEST_F(ScreenReaderE2e, setListIsHeardByNameAndTheChosenSetIsSaid)
 {
     program->addColourSet(QStringLiteral("tvary"), FaceColours(kPairs), kBack, kPicture);
     ASSERT_NO_FATAL_FAILURE(startGame());
-    x->key({QStringLiteral("F10"), QStringLiteral("Right"), QStringLiteral("Right")});
+    // Each key waits for what Orca says, as a listener does: the accessibility bridge hands a key to the
+    // widget that had the keys when the key came, and a key typed before the last one is handled may go
+    // to a menu already closed.
+    ASSERT_TRUE(pressAndHear(QStringLiteral("F10"), said(QStringLiteral("\\bHra\\b")))) << heardSinceKey();
+    ASSERT_TRUE(pressAndHear(QStringLiteral("Right"), said(QStringLiteral("\\bVelmi lehká\\b")))) << heardSinceKey();
+    ASSERT_TRUE(pressAndHear(QStringLiteral("Right"), said(QStringLiteral("\\bVýběr\\b")))) << heardSinceKey();
     EXPECT_TRUE(pressAndHear(QStringLiteral("Return"), said(QStringLiteral("^Sada obrázků editable combo box\\b"))))
         << heardSinceKey();
     EXPECT_TRUE(pressAndHear(QStringLiteral("t"), said(QStringLiteral("\\bSada obrázků: tvary\\b")))) << heardSinceKey();
