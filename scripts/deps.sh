@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Zapamo need, skipping those present.
+# Installs the Debian packages Zapamo needs, skipping those present: `deps.sh game` only what building
+# and running the game takes, `deps.sh` (or `deps.sh all`) also everything the tests, the fuzzers, the
+# package check and the benchmark use.
 set -euo pipefail
+scope=${1:-all}
 
-packages=(
+game_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
+  fonts-dejavu-core
+)
+test_packages=(
+  libgtest-dev libbenchmark-dev
   xvfb openbox xdotool x11-utils imagemagick
-  fonts-dejavu-core fonts-liberation2
+  fonts-liberation2
   clang libclang-rt-14-dev
-  dpkg-dev desktop-file-utils appstream lintian
+  dpkg-dev desktop-file-utils appstream lintian man-db
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
   at-spi2-core dbus dbus-bin
 )
+case "$scope" in
+  game) packages=("${game_packages[@]}") ;;
+  all) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [game|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
