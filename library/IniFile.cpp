@@ -85,6 +85,13 @@ QByteArray readIfPresent(const QString& path)
     return content.size() > kMaxIniFileBytes ? QByteArray() : content;
 }
 
+// CRLF when more lines end so than with a bare LF; LF in a file without either.
+QByteArray usualLineEnding(const QByteArray& content)
+{
+    const qsizetype crlf = content.count("\r\n");
+    return crlf > content.count('\n') - crlf ? QByteArray("\r\n") : QByteArray("\n");
+}
+
 [[noreturn]] void failToWrite(const QString& path, const QString& reason = QString())
 {
     throw std::runtime_error(UnableToWriteMessage(path, reason).toStdString());
@@ -158,17 +165,16 @@ IniFile::IniFile(QString path)
 }
 
 IniFile::IniFile(QString path, const QByteArray& content)
-    : path(std::move(path))
+    : path(std::move(path)), usualEnding(usualLineEnding(content))
 {
-    if (content.contains("\r\n"))
-        lineEnding = "\r\n";
-    QList<QByteArray> texts = content.split('\n');
-    if (content.isEmpty() || content.endsWith('\n'))
-        texts.removeLast();
-    for (QByteArray& text : texts) {
-        if (text.endsWith('\r'))
-            text.chop(1);
-        lines.push_back({text});
+    qsizetype start = 0;
+    while (start < content.size()) {
+        const qsizetype newline = content.indexOf('\n', start);
+        const qsizetype end = newline < 0 ? content.size() : newline;
+        const bool crlf = newline > start && content[newline - 1] == '\r';
+        const QByteArray text = content.mid(start, end - start - (crlf ? 1 : 0));
+        lines.push_back({text, newline < 0 ? QByteArray() : crlf ? QByteArray("\r\n") : QByteArray("\n")});
+        start = end + 1;
     }
 }
 
@@ -192,8 +198,7 @@ void IniFile::WriteInteger(const QByteArray& section, const QByteArray& key, int
     const QByteArray text = key + '=' + QByteArray::number(value);
     const int sectionLine = findSection(section);
     if (sectionLine < 0) {
-        lines.push_back({'[' + section + ']'});
-        lines.push_back({text});
+        insertLines(static_cast<int>(lines.size()), {'[' + section + ']', text});
         return;
     }
     const int keyLine = findKey(sectionLine, key);
@@ -202,14 +207,14 @@ void IniFile::WriteInteger(const QByteArray& section, const QByteArray& key, int
         lines[keyLine].text = old.left(old.indexOf('=')).trimmed() + '=' + QByteArray::number(value);
         return;
     }
-    lines.insert(lines.begin() + endOfSection(sectionLine), {text});
+    insertLines(endOfSection(sectionLine), {text});
 }
 
 QByteArray IniFile::Content() const
 {
     QByteArray content;
     for (const Line& line : lines)
-        content += line.text + lineEnding;
+        content += line.text + line.ending;
     return content;
 }
 
@@ -257,6 +262,20 @@ int IniFile::findKey(int sectionLine, const QByteArray& key) const
             return i;
     }
     return -1;
+}
+
+// New lines take the file's usual ending. After a last line without an ending they go on a line of their
+// own, and the file still ends as it did, without one.
+void IniFile::insertLines(int at, const std::vector<QByteArray>& texts)
+{
+    std::vector<Line> added;
+    for (const QByteArray& text : texts)
+        added.push_back({text, usualEnding});
+    if (at > 0 && lines[at - 1].ending.isEmpty()) {
+        lines[at - 1].ending = usualEnding;
+        added.back().ending.clear();
+    }
+    lines.insert(lines.begin() + at, added.begin(), added.end());
 }
 
 // The line after the section's last non-blank line, where a new key belongs.

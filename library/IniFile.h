@@ -30,18 +30,21 @@ public:
     void Save() const;
 
 private:
-    // Each line without its line ending; the file's own ending is put back on saving.
+    // A line keeps its own ending: "\r\n", "\n", or none for a last line without one.
     struct Line {
         QByteArray text;
+        QByteArray ending;
     };
 
     int findSection(const QByteArray& section) const;
     int findKey(int sectionLine, const QByteArray& key) const;
     int endOfSection(int sectionLine) const;
+    void insertLines(int at, const std::vector<QByteArray>& texts);
 
     QString path;
     std::vector<Line> lines;
-    QByteArray lineEnding = "\n";
+    // The ending most lines have, for lines the game adds.
+    QByteArray usualEnding;
 };
 
 // "Unable to write to <path>", followed by the reason when there is one.

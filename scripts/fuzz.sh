@@ -10,7 +10,6 @@ bash scripts/deps.sh
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZAPAMO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j2 --target jpeg_fuzzer settings_fuzzer
 
-shared=../shared/testdata/jpeg
 mkdir -p build-fuzz/findings
 for target in jpeg settings; do
   fuzzer=build-fuzz/tests/fuzz/${target}_fuzzer
@@ -23,7 +22,7 @@ for target in jpeg settings; do
   echo "== $target: fuzzing for ${seconds}s"
   work=$(mktemp -d)
   seeds=(tests/fuzz/corpus/$target)
-  [ "$target" = jpeg ] && [ -d "$shared" ] && seeds+=("$shared")
+  [ "$target" = jpeg ] && seeds+=(tests/data/jpeg)
   log=build-fuzz/findings/$target.log
   status=0
   "$fuzzer" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \

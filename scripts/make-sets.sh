@@ -59,18 +59,23 @@ make_cisla() {
 make_tvary() {
   local dir=sets/tvary
   rm -rf "$dir" && mkdir -p "$dir"
+  # The files are named in Czech, as a screen reader says them: the shape, then its colour, whose ending
+  # follows the shape's gender (kruh cerveny, hvezda cervena, srdce cervene).
   local shapes=(
-    "kruh:circle 120,120 120,40"
-    "ctverec:rectangle 45,45 195,195"
-    "trojuhelnik:polygon 120,30 210,200 30,200"
-    "kosoctverec:polygon 120,25 215,120 120,215 25,120"
-    "hvezda:polygon 120,20 145,90 220,92 160,138 182,212 120,168 58,212 80,138 20,92 95,90"
-    "srdce:path 'M 120,210 C 20,140 20,50 80,45 C 105,43 120,65 120,80 C 120,65 135,43 160,45 C 220,50 220,140 120,210 Z'"
+    "kruh:y:circle 120,120 120,40"
+    "ctverec:y:rectangle 45,45 195,195"
+    "trojuhelnik:y:polygon 120,30 210,200 30,200"
+    "kosoctverec:y:polygon 120,25 215,120 120,215 25,120"
+    "hvezda:a:polygon 120,20 145,90 220,92 160,138 182,212 120,168 58,212 80,138 20,92 95,90"
+    "srdce:e:path 'M 120,210 C 20,140 20,50 80,45 C 105,43 120,65 120,80 C 120,65 135,43 160,45 C 220,50 220,140 120,210 Z'"
   )
-  local colours=("red:misty rose" "royal blue:alice blue" "forest green:honeydew" "dark orange:light yellow")
+  local colours=("cerven:red:misty rose" "kralovsky-modr:royal blue:alice blue" "tmave-zelen:forest green:honeydew"
+                 "tmave-oranzov:dark orange:light yellow")
   for s in "${shapes[@]}"; do
+    local name=${s%%:*} rest=${s#*:}
     for c in "${colours[@]}"; do
-      shape "sets/tvary/${s%%:*}-$(echo "${c%%:*}" | tr ' ' '-').jpg" "${c#*:}" "${c%%:*}" "${s#*:}"
+      local colour=${c#*:}
+      shape "$dir/$name-${c%%:*}${rest%%:*}.jpg" "${colour#*:}" "${colour%%:*}" "${rest#*:}"
     done
   done
   back "$dir/_o.jpg" "sea green"

@@ -18,6 +18,9 @@ namespace {
 // the accessibility bus's own daemon and a speech module: at the end they are found by it and stopped by pid.
 const QString kRunMarker = QStringLiteral("ZAPAMO_SCREEN_READER_RUN");
 
+// The name Orca takes once it has started: any but "orca".
+const QByteArray kOrcaProcessName = "zapamo-orca";
+
 // What Orca says first once it listens, with its messages in English.
 const QString kOrcaIsOn = QStringLiteral("Screen reader on.");
 
@@ -102,6 +105,23 @@ bool stillRuns(QProcess& process)
     return process.state() != QProcess::NotRunning && !process.waitForFinished(0);
 }
 
+pid_t parentOf(pid_t id)
+{
+    const QByteArray status = readFile(QStringLiteral("/proc/%1/stat").arg(id));
+    const QList<QByteArray> fields = status.mid(status.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 ? fields[1].toInt() : 0;
+}
+
+// unshare, which runs Orca, holds SIGTERM back and waits for its child, so its children are asked too.
+void askToStop(QProcess& process)
+{
+    const pid_t id = static_cast<pid_t>(process.processId());
+    for (const pid_t child : processIds())
+        if (parentOf(child) == id)
+            ::kill(child, SIGTERM);
+    process.terminate();
+}
+
 bool alive(pid_t id)
 {
     // A zombie has gone but for its exit status, which its parent collects.
@@ -149,7 +169,6 @@ void ScreenReader::start(const XSession& x)
     if (x.environment().value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")) != busAddress())
         throw failure(QStringLiteral("the X session was made before the screen reader, so the program under test "
                                      "would not find the private session bus"));
-    refuseAnotherOrca();
     writeConfiguration();
     const QProcessEnvironment environment = environmentOn(x);
     startSessionBus(environment);
@@ -181,21 +200,6 @@ QProcessEnvironment ScreenReader::environmentOn(const XSession& x) const
     return environment;
 }
 
-// Orca refuses to start beside another Orca of the same user; that one is someone's and is left alone.
-void ScreenReader::refuseAnotherOrca() const
-{
-    for (const pid_t id : processIds()) {
-        if (QFileInfo(QStringLiteral("/proc/%1").arg(id)).ownerId() != ::geteuid())
-            continue;
-        if (readFile(QStringLiteral("/proc/%1/comm").arg(id)).trimmed() == "orca" && alive(id))
-            throw failure(QStringLiteral("another Orca of this user runs (pid %1: %2); Orca runs once per user, "
-                                         "and this test leaves that one alone")
-                              .arg(id)
-                              .arg(QString::fromLocal8Bit(readFile(QStringLiteral("/proc/%1/cmdline").arg(id)))
-                                       .replace(QChar(0), QChar(' '))));
-    }
-}
-
 void ScreenReader::writeConfiguration() const
 {
     QDir().mkpath(path(QStringLiteral("runtime")));
@@ -211,9 +215,13 @@ void ScreenReader::writeConfiguration() const
               "AudioOutputMethod \"libao\"\n");
     writeFile(path(QStringLiteral("speechd/modules/espeak-ng.conf")), "");
     // Python buffers the log by blocks; a line at a time lets the test read each utterance as it is said.
+    // Once started, Orca takes another name, so that an Orca the user starts later finds none of this user's
+    // processes named "orca" to refuse to start beside, or to replace (kill) with --replace.
     writeFile(path(QStringLiteral("prefs/orca-customizations.py")),
+              "import ctypes\n"
               "import orca.debug\n"
-              "orca.debug.debugFile.reconfigure(line_buffering=True)\n");
+              "orca.debug.debugFile.reconfigure(line_buffering=True)\n"
+              "ctypes.CDLL(None).prctl(15, b'" + kOrcaProcessName + "', 0, 0, 0)  # PR_SET_NAME\n");
 }
 
 QProcess& ScreenReader::launch(const QString& name, const QString& program, const QStringList& arguments,
@@ -286,11 +294,16 @@ void ScreenReader::startSpeech(const QProcessEnvironment& environment)
                       + tail(QStringLiteral("speech-dispatcher")));
 }
 
+// Orca refuses to start while the process list shows another process of this user named "orca" (it asks
+// pgrep), as the Orca of a user who reads the screen by ear would be. This one runs in a process namespace
+// of its own, with its own /proc, where it sees no process but its own; unshare ends it with itself.
 void ScreenReader::startOrca(const QProcessEnvironment& environment)
 {
-    QProcess& orca = launch(QStringLiteral("orca"), QStringLiteral("orca"),
-                            {QStringLiteral("-u"), path(QStringLiteral("prefs")), QStringLiteral("--debug-file"),
-                             logPath()},
+    QProcess& orca = launch(QStringLiteral("orca"), QStringLiteral("unshare"),
+                            {QStringLiteral("--user"), QStringLiteral("--map-current-user"), QStringLiteral("--pid"),
+                             QStringLiteral("--fork"), QStringLiteral("--mount-proc"), QStringLiteral("--kill-child"),
+                             QStringLiteral("orca"), QStringLiteral("-u"), path(QStringLiteral("prefs")),
+                             QStringLiteral("--debug-file"), logPath()},
                             environment);
     const bool on = PollUntil([&] { return !stillRuns(orca) || spoken().contains(kOrcaIsOn); },
                               kOrcaTimeout, 200ms);
@@ -308,7 +321,7 @@ void ScreenReader::stopAll()
     for (auto process = processes.rbegin(); process != processes.rend(); ++process) {
         if ((*process)->state() == QProcess::NotRunning)
             continue;
-        (*process)->terminate();
+        askToStop(**process);
         if (!(*process)->waitForFinished(kStopGraceMs)) {
             (*process)->kill();
             (*process)->waitForFinished(kStopGraceMs);

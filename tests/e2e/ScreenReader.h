@@ -33,7 +33,7 @@ public:
     ScreenReader& operator=(const ScreenReader&) = delete;
 
     // Starts the buses, speech-dispatcher and Orca on the display and waits until Orca has spoken;
-    // throws when a part does not come up in time, or when another Orca of this user runs.
+    // throws when a part does not come up in time. An Orca of the user's own may run all along.
     void start(const XSession& x);
 
     // What Orca has said so far, utterance by utterance, as its log tells it.
@@ -54,7 +54,6 @@ private:
     QString path(const QString& name) const { return run.path() + u'/' + name; }
     QString busAddress() const { return QStringLiteral("unix:path=") + path(QStringLiteral("bus")); }
     QProcessEnvironment environmentOn(const XSession& x) const;
-    void refuseAnotherOrca() const;
     void writeConfiguration() const;
     QProcess& launch(const QString& name, const QString& program, const QStringList& arguments,
                      const QProcessEnvironment& environment);

@@ -359,6 +359,33 @@ TEST_F(RuggedGameTest, oddSettingsFilesReadAndKeepTheirContent)
     }
 }
 
+// A set chosen from the list rewrites the remembered line alone: every other line keeps its own ending,
+// and a file that ends without a line break still does.
+TEST_F(RuggedGameTest, choosingASetKeepsEveryOtherByteOfTheSettingsFile)
+{
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"mixedEndings", "; mine\r\n[Form1]\nCB=0\r\nX=1\n", "; mine\r\n[Form1]\nCB=1\r\nX=1\n"},
+        {"noFinalNewline", "[Form1]\r\nCB=0\r\nX=1", "[Form1]\r\nCB=1\r\nX=1"},
+        {"rememberedLineLast", "[Form1]\nCB=0", "[Form1]\nCB=1"},
+        {"sectionAdded", "[Okno]\r\nx=1", "[Okno]\r\nx=1\r\n[Form1]\r\nCB=1"},
+    };
+    folder.addSet("abeceda", 6);
+    folder.addSet("cisla", 6);
+    for (const auto& c : cases) {
+        folder.writeSettings(c.before);
+        start();
+        choose(form->Vbr1);
+        type("c");
+        EXPECT_EQ(form->SetDir, folder.path() + "cisla/") << c.name;
+        EXPECT_EQ(folder.readSettings(), c.after) << c.name;
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << c.name;
+    }
+}
+
 // A file far larger than any settings file (64 GiB, sparse, so it takes no room) remembers nothing: the
 // game starts and plays as with none, and "Konec" ends it, saying that the choice is not kept, without
 // reading or writing the file.

@@ -89,12 +89,39 @@ TEST_F(SettingsTest, savingKeepsEverythingElseAsItWas)
         {"; made by hand\n[Okno]\nx=1\n\n[form1]\n; the set\ncb = 0\nOther=\xe8\n",
          "; made by hand\n[Okno]\nx=1\n\n[form1]\n; the set\ncb=4\nOther=\xe8\n"},
         {"[Form1]\r\nA=1\r\n\r\n[B]\r\nC=2\r\n", "[Form1]\r\nA=1\r\nCB=4\r\n\r\n[B]\r\nC=2\r\n"},
-        {"[B]\nC=2", "[B]\nC=2\n[Form1]\nCB=4\n"},
     };
     for (const auto& c : cases) {
         write(c.before);
         WriteRememberedSet(path(), 4);
         EXPECT_EQ(read(), c.after) << c.before.toStdString();
+    }
+}
+
+// Each line keeps its own ending and the file keeps its end; a line the save adds takes the ending most
+// lines have, LF when no line has one. A lone CR ends no line for the reader, so it is kept as any byte.
+TEST_F(SettingsTest, savingKeepsEachLineEndingAndTheFileEnd)
+{
+    const struct {
+        const char* what;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"mixed endings", "[Form1]\r\nCB=1\nX=2\r\n;c\n", "[Form1]\r\nCB=4\nX=2\r\n;c\n"},
+        {"key added, mostly CRLF", "[Form1]\r\nA=1\r\nB=2\n\r\n", "[Form1]\r\nA=1\r\nB=2\nCB=4\r\n\r\n"},
+        {"section added, mostly LF", "[B]\r\nx=1\ny=2\n", "[B]\r\nx=1\ny=2\n[Form1]\nCB=4\n"},
+        {"no final newline", "[Form1]\nCB=1\nX=2", "[Form1]\nCB=4\nX=2"},
+        {"CB last without newline", "[Form1]\r\nCB=1", "[Form1]\r\nCB=4"},
+        {"key added at the end without newline", "[Form1]\r\nX=1", "[Form1]\r\nX=1\r\nCB=4"},
+        {"section added at the end without newline", "[B]\nC=2", "[B]\nC=2\n[Form1]\nCB=4"},
+        {"section added, CRLF, no final newline", "[B]\r\nC=2", "[B]\r\nC=2\r\n[Form1]\r\nCB=4"},
+        {"no line ending at all", "[Form1]", "[Form1]\nCB=4"},
+        {"lone CRs in a line", "[A]\rx=1\r\n[Form1]\r\nCB=1\r\r\n", "[A]\rx=1\r\n[Form1]\r\nCB=4\r\n"},
+        {"lone CRs only", "[B]\rC=2\r", "[B]\rC=2\r\n[Form1]\nCB=4"},
+    };
+    for (const auto& c : cases) {
+        write(c.before);
+        WriteRememberedSet(path(), 4);
+        EXPECT_EQ(read(), c.after) << c.what;
     }
 }
 

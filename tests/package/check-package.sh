@@ -63,19 +63,31 @@ for field in Version Maintainer; do
 done
 
 # "man zapamo" shows the page, and the Czech one in Czech, with the keys and the place of the settings.
-manual() { # language
-  LC_ALL=C.UTF-8 MANPATH="$work/root/usr/share/man" MANWIDTH=80 man --warnings -L "$1" zapamo 2>"$work/man-$1.log"
+# A terminal without UTF-8 shows the Czech letters as bare letters, without a warning.
+manual() { # locale language
+  LC_ALL=$1 MANPATH="$work/root/usr/share/man" MANWIDTH=80 man --warnings -L "$2" zapamo 2>"$work/man-$1-$2.log"
 }
-english=$(manual en) || fail "man finds no page zapamo"
-czech=$(manual cs) || fail "man -L cs finds no page zapamo"
-for language in en cs; do
-  [ ! -s "$work/man-$language.log" ] || { cat "$work/man-$language.log"; fail "man warns about the page ($language)"; }
+for locale in C.UTF-8 C POSIX; do
+  english=$(manual $locale en) || fail "man finds no page zapamo ($locale)"
+  czech=$(manual $locale cs) || fail "man -L cs finds no page zapamo ($locale)"
+  for language in en cs; do
+    [ ! -s "$work/man-$locale-$language.log" ] \
+      || { cat "$work/man-$locale-$language.log"; fail "man warns about the page ($locale, $language)"; }
+  done
+  for text in "ZAPAMO(6)" "F10" "~/.local/share/zapamo/" "~/.config/zapamo/zapamo.ini"; do
+    grep -qF "$text" <<<"$english" || fail "the manual page lacks $text ($locale)"
+    grep -qF "$text" <<<"$czech" || fail "the Czech manual page lacks $text ($locale)"
+  done
+  if [ $locale = C.UTF-8 ]; then
+    grep -qF "obrázků" <<<"$english" || fail "the manual page spells Czech wrong in UTF-8"
+    grep -qF "KLÁVESY" <<<"$czech" || fail "man -L cs does not show the Czech page"
+    grep -qF "Těžká" <<<"$czech" || fail "the Czech manual page spells Czech wrong in UTF-8"
+  else
+    grep -qF "obrazku" <<<"$english" || fail "the manual page drops Czech letters in $locale"
+    grep -qF "KLAVESY" <<<"$czech" || fail "man -L cs does not show the Czech page in $locale"
+    grep -qF "Tezka" <<<"$czech" || fail "the Czech manual page drops Czech letters in $locale"
+  fi
 done
-for text in "ZAPAMO(6)" "F10" "~/.local/share/zapamo/" "~/.config/zapamo/zapamo.ini"; do
-  grep -qF "$text" <<<"$english" || fail "the manual page lacks $text"
-  grep -qF "$text" <<<"$czech" || fail "the Czech manual page lacks $text"
-done
-grep -qF "KLÁVESY" <<<"$czech" || fail "man -L cs does not show the Czech page"
 
 exec 3> "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

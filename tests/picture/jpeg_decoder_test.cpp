@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace {
 
 const QString kTestData = QStringLiteral(ZAPAMO_TESTDATA_DIR "/");
@@ -17,6 +20,15 @@ struct RealFile {
     QSize size;            // expected picture size; empty when the file must be refused
     const char* reason;    // part of the refusal's message, or of a warning for damaged data
 };
+
+// gtest names allow only letters, digits and underscores.
+std::string testName(std::string path)
+{
+    for (char& c : path)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return path;
+}
 
 class RealJpegFiles : public testing::TestWithParam<RealFile> {};
 
@@ -45,7 +57,7 @@ TEST_P(RealJpegFiles, decodeOrAreRefusedAsLibjpegDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SharedTestData, RealJpegFiles,
+    OtherProjects, RealJpegFiles,
     testing::Values(
         RealFile{"libjpeg-turbo/testorig.jpg", {227, 149}, ""},
         RealFile{"libjpeg-turbo/testimgari.jpg", {227, 149}, ""},
@@ -77,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         RealFile{"libjxl/flower.png.im_q85_luma_subsample.jpg", {2268, 1512}, ""},
         RealFile{"libjxl/flower_small.q85_420_partially_interleaved.jpg", {510, 532}, ""},
         RealFile{"libjxl/1x1_exif_xmp.jpg", {1, 1}, ""}),
-    [](const testing::TestParamInfo<RealFile>& info) { return "file" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<RealFile>& info) { return testName(info.param.path); });
 
 // Mean difference per channel between two pictures of the same size.
 double meanDifference(const QImage& a, const QImage& b)

@@ -1,10 +1,5 @@
 // The sequence tester: a player that tries random sequences of what a person can do on the real windows,
 // checks the game's rules after every step, and shrinks each sequence that breaks one to a table row.
-//
-//   zapamo_sequences [--seconds N] [--seed S] [--runs N] [--length N] [--rows-per-rule N]
-//                                                                       search, then list what it found
-//   zapamo_sequences --replay "<world>" "<steps>"                       play one row and judge it
-//   zapamo_sequences --trace "<world>" "<steps>"                        the same, saying what each step left
 #include "sequence/CrashReport.h"
 #include "sequence/Player.h"
 #include "sequence/QtMessages.h"
@@ -17,18 +12,56 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
+constexpr char kUsage[] =
+    "usage: zapamo_sequences [--seconds N] [--seed S] [--runs N] [--length N] [--rows-per-rule N]\n"
+    "         search for sequences that break a rule, and print each shrunk to a table row\n"
+    "           --seconds N        search for N seconds (60)\n"
+    "           --seed S           the first run's seed (the clock); a seed replays the same search\n"
+    "           --runs N           stop after N runs (as many as the time allows)\n"
+    "           --length N         steps of a run at most (200)\n"
+    "           --rows-per-rule N  rows of different shapes to find for a rule (1)\n"
+    "       zapamo_sequences --replay \"<world>\" \"<steps>\"\n"
+    "         play one row and judge it\n"
+    "       zapamo_sequences --trace \"<world>\" \"<steps>\"\n"
+    "         the same, saying what each step left\n"
+    "       zapamo_sequences --help\n";
+
 // The exit status of a replay whose row breaks a rule.
 constexpr int kBrokeRule = 10;
+// The exit status of a command line the tester does not understand.
+constexpr int kUsageError = 2;
 
-std::map<std::string, std::string> optionsFrom(int argc, char* argv[], int first)
+const std::set<std::string> kSearchOptions = {"--seconds", "--seed", "--runs", "--length", "--rows-per-rule"};
+// A search process the supervisor starts is told where the search stands, too.
+const std::set<std::string> kSearchChildOptions = [] {
+    std::set<std::string> names = kSearchOptions;
+    names.insert({"--first-run", "--seconds-before", "--findings", "--crash-file"});
+    return names;
+}();
+
+int usage(std::FILE* out, int status)
+{
+    std::fputs(kUsage, out);
+    return status;
+}
+
+// Names with their values; nothing when a name is unknown or has no value.
+std::optional<std::map<std::string, std::string>> optionsFrom(int argc, char* argv[], int first,
+                                                             const std::set<std::string>& known)
 {
     std::map<std::string, std::string> options;
-    for (int i = first; i + 1 < argc; i += 2)
+    for (int i = first; i < argc; i += 2) {
+        if (i + 1 == argc || known.count(argv[i]) == 0)
+            return std::nullopt;
         options[argv[i]] = argv[i + 1];
+    }
     return options;
 }
 
@@ -63,7 +96,10 @@ int replay(int argc, char* argv[])
 
 int searchChild(int argc, char* argv[])
 {
-    const auto options = optionsFrom(argc, argv, 2);
+    const auto parsed = optionsFrom(argc, argv, 2, kSearchChildOptions);
+    if (!parsed)
+        return usage(stderr, kUsageError);
+    const auto& options = *parsed;
     GatherQtMessages();
     QApplication application(argc, argv);
     InstallCrashReport(QString::fromStdString(option(options, "--crash-file", "")));
@@ -82,15 +118,32 @@ int searchChild(int argc, char* argv[])
     return 0;
 }
 
+// Nothing when an option is unknown, lacks its value or its value is no number.
+std::optional<SearchPlan> searchPlanFrom(int argc, char* argv[])
+{
+    const auto options = optionsFrom(argc, argv, 1, kSearchOptions);
+    if (!options)
+        return std::nullopt;
+    SearchPlan plan;
+    try {
+        plan.seed = static_cast<std::uint32_t>(
+            std::stoul(option(*options, "--seed", std::to_string(std::time(nullptr)))));
+        plan.seconds = std::stod(option(*options, "--seconds", "60"));
+        plan.runs = std::stoi(option(*options, "--runs", "-1"));
+        plan.length = std::stoi(option(*options, "--length", "200"));
+        plan.rowsPerRule = std::stoi(option(*options, "--rows-per-rule", "1"));
+    } catch (const std::logic_error&) { // std::invalid_argument or std::out_of_range
+        return std::nullopt;
+    }
+    return plan;
+}
+
 int supervise(int argc, char* argv[])
 {
-    const auto options = optionsFrom(argc, argv, 1);
-    SearchPlan plan;
-    plan.seed = static_cast<std::uint32_t>(std::stoul(option(options, "--seed", std::to_string(std::time(nullptr)))));
-    plan.seconds = std::stod(option(options, "--seconds", "60"));
-    plan.runs = std::stoi(option(options, "--runs", "-1"));
-    plan.length = std::stoi(option(options, "--length", "200"));
-    plan.rowsPerRule = std::stoi(option(options, "--rows-per-rule", "1"));
+    const std::optional<SearchPlan> parsed = searchPlanFrom(argc, argv);
+    if (!parsed)
+        return usage(stderr, kUsageError);
+    const SearchPlan& plan = *parsed;
     std::printf("sequences: search seed %u for %.0f s (replay a run with --seed <its seed> --runs 1)\n", plan.seed,
                 plan.seconds);
     std::fflush(stdout);
@@ -105,6 +158,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--help" || mode == "-h")
+        return usage(stdout, 0);
     if ((mode == "--replay" && argc == 4) || (mode == "--trace" && argc == 4))
         return replay(argc, argv);
     if (mode == "--search-child")
