@@ -8,14 +8,17 @@
 #include "support/GameFixture.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QClipboard>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
+#include <string>
 
 namespace {
 
