@@ -69,9 +69,11 @@ TForm1::TForm1()
     RunHandler([this] { FormCreate(); });
 }
 
-// The keyboard's watcher asks about the grid on every focus change, so it goes while the board is whole.
+// Nothing of the game runs while the window goes: the set list loses the keyboard as its parent goes,
+// after the timers, and the keyboard's watcher asks about the grid on every focus change.
 TForm1::~TForm1()
 {
+    cb->SetOnChange(nullptr);
     delete boardKeys;
 }
 

@@ -2,6 +2,7 @@
 #include "TComboBox.h"
 
 #include "Dispatch.h"
+#include "EditField.h"
 
 #include <QCollator>
 #include <QKeyEvent>
@@ -15,10 +16,16 @@
 TComboBox::TComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    setEditable(true);
+    auto* field = new EditField(this);
+    setLineEdit(field);
     setInsertPolicy(QComboBox::NoInsert);
     // Completion is done here, the way the list has always completed, not by Qt's completer.
     setCompleter(nullptr);
+    // Qt's list would select the item the field names when the field loses the keyboard or takes Enter,
+    // and report it as chosen: a change of set the person never made.
+    disconnect(field, &QLineEdit::editingFinished, nullptr, nullptr);
+    disconnect(field, &QLineEdit::returnPressed, nullptr, nullptr);
+    field->SetOnEdited([this](EditField::Edit edit) { edit == EditField::Edit::Typed ? complete() : dropSelection(); });
     connect(this, &QComboBox::activated, this, [this] { changed(); });
 }
 
@@ -81,28 +88,18 @@ void TComboBox::SetVisible(bool value)
     setVisible(value);
 }
 
+// Escape and Enter put the list away with the set as it is; they must not fall through to the board.
 void TComboBox::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    // Escape and Enter put the list away with the set as it is; they must not fall through to the board.
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         SetVisible(false);
         return;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        erase(event->key() == Qt::Key_Delete);
-        return;
     default:
-        break;
+        QComboBox::keyPressEvent(event);
     }
-    const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        typeCharacter(text);
-        return;
-    }
-    QComboBox::keyPressEvent(event);
 }
 
 void TComboBox::sortItems()
@@ -122,14 +119,14 @@ void TComboBox::sortItems()
     setCurrentIndex(selected.isEmpty() ? -1 : static_cast<int>(items.indexOf(selected)));
 }
 
-// The text typed so far, with the new character, completes to the first item it starts, in list order;
-// the completed part stays highlighted so that the next character replaces it.
-void TComboBox::typeCharacter(const QString& character)
+// Every change the person makes to the text goes through the typing rule once. Text put in (a key, a
+// paste, an input method's commit) completes to the first item the text now starts, in list order; the
+// completed part stays highlighted so that the next character replaces it.
+void TComboBox::complete()
 {
     QLineEdit* edit = lineEdit();
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const int end = edit->hasSelectedText() ? edit->selectionEnd() : start;
-    const QString typed = edit->text().left(start) + character + edit->text().mid(end);
+    const QString typed = edit->text();
+    const int caret = edit->cursorPosition();
     const int previous = currentIndex();
 
     int match = -1;
@@ -145,36 +142,25 @@ void TComboBox::typeCharacter(const QString& character)
             edit->setSelection(static_cast<int>(typed.size()), static_cast<int>(itemText(match).size() - typed.size()));
         } else {
             edit->setText(typed);
-            edit->setCursorPosition(start + static_cast<int>(character.size()));
+            edit->setCursorPosition(caret);
         }
     }
     if (match < 0 || match != previous)
         changed();
 }
 
-// A key with nothing to erase changes neither the text nor the selection, so it runs nothing.
-void TComboBox::erase(bool forward)
+// An erasure drops the selection and leaves the text and the caret as they are.
+void TComboBox::dropSelection()
 {
     QLineEdit* edit = lineEdit();
     const QString text = edit->text();
-    const int selectionStart = edit->selectionStart();
-    const int selectionLength = static_cast<int>(edit->selectedText().size());
-    const int cursor = edit->cursorPosition();
-    if (selectionLength == 0 && (forward ? cursor >= text.size() : cursor == 0))
-        return;
+    const int caret = edit->cursorPosition();
     {
         const QSignalBlocker blocker(this);
-        // Dropping the selection clears the field, so the text and the caret are put back before erasing.
+        // Dropping the selection clears the field, so the text and the caret are put back.
         setCurrentIndex(-1);
         edit->setText(text);
-        if (selectionLength > 0)
-            edit->setSelection(selectionStart, selectionLength);
-        else
-            edit->setCursorPosition(cursor);
-        if (forward)
-            edit->del();
-        else
-            edit->backspace();
+        edit->setCursorPosition(caret);
     }
     changed();
 }

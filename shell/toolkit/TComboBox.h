@@ -30,18 +30,18 @@ public:
     // A hidden list gives the keyboard back to its window, so that no key changes the set unseen.
     void SetVisible(bool value);
 
-    // Runs when the player picks an item or edits the text.
+    // Runs when the player picks an item, and when an edit of the text asks for it by the typing rule.
     void SetOnChange(std::function<void()> handler) { onChange = std::move(handler); }
 
 protected:
     // The window system delivers keys to the list itself, which passes on to its edit field what it
-    // does not handle; typing is taken here, before that.
+    // does not handle.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void sortItems();
-    void typeCharacter(const QString& character);
-    void erase(bool forward);
+    void complete();
+    void dropSelection();
     bool hasKeyboard() const;
     void changed();
 

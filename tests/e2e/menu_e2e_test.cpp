@@ -140,6 +140,31 @@ TEST_F(MenuE2e, typedLetterChoosesTheSetAndLaterKeysChangeNothing)
     EXPECT_TRUE(allBacks(4, 3, kBrownBack)) << "keys over the board dealt again";
 }
 
+// A name pasted into the list's field is typing of that name: its set is dealt at once and remembered.
+TEST_F(MenuE2e, pastedNameChoosesTheSet)
+{
+    program->addColourSet(QStringLiteral("abeceda"), FaceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("Barvy"), FaceColours(8), kBrownBack, kPicture);
+    program->addColourSet(QStringLiteral("cisla"), FaceColours(8), kBlackBack, kPicture);
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    // xclip stays behind to hand the text to whoever pastes it, until the display goes.
+    const QString clip = program->folder() + QStringLiteral("clip.txt");
+    QFile file(clip);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Barvy");
+    file.close();
+    x->runOk(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), clip});
+
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Vyber));
+    ASSERT_NO_FATAL_FAILURE(typeIntoSetList({QStringLiteral("ctrl+v")}));
+    EXPECT_TRUE(waitForCaption(QStringLiteral("Zapamo - Barvy"))) << program->caption().toStdString();
+    EXPECT_TRUE(waitForBoard(4, 3, kPicture, 12).problems.isEmpty()) << "the list of sets stayed on the board";
+    EXPECT_TRUE(allBacks(4, 3, kBrownBack)) << "the new deal is not from the pasted set";
+    EXPECT_EQ(program->rememberedSet(), 1);
+    ASSERT_RUNNING();
+}
+
 TEST_F(MenuE2e, konecWritesTheSettingsAndEnds)
 {
     program->addColourSet(QStringLiteral("akvarel"), FaceColours(8), kBlackBack, kPicture);

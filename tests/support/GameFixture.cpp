@@ -13,9 +13,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
+// A program that an earlier test ended leaves the thread's event loops told to quit, so that a menu or a
+// dialog opened later would close at once; one turn of the application's own loop clears that.
 GameFixture::GameFixture()
 {
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
     Application = TApplication();
     Application.ExeName = folder.exeName();
 }
