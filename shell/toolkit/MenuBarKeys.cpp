@@ -69,7 +69,9 @@ void MenuBarKeys::takeKeys()
     QWidget* focused = QApplication::focusWidget();
     if (focused != bar)
         before = focused;
-    bar->setFocus(Qt::MenuBarFocusReason);
+    // Taken as a menu takes them, so that the set list keeps its name selected for the letter typed when
+    // the keys come back.
+    bar->setFocus(Qt::PopupFocusReason);
 }
 
 // The keys go back where they were, or to the window when a command has hidden that place meanwhile.

@@ -147,6 +147,20 @@ TEST_F(KeyboardE2e, enterInTheSetListPutsItAwayWithoutTurningTheFramedCard)
     ASSERT_RUNNING();
 }
 
+// The set list has the keys back once Escape has left the menus opened over it: a letter chooses a set.
+TEST_F(KeyboardE2e, escapeFromTheMenusOverTheSetListGivesTheListTheKeysBack)
+{
+    program->addColourSet(QStringLiteral("cisla"), FaceColours(8), kBlackBack, kPicture);
+    ASSERT_NO_FATAL_FAILURE(startWith(8));
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Vyber));
+    ASSERT_NO_FATAL_FAILURE(waitForSetList());
+    x->key({kF10, kEscape, QStringLiteral("c")});
+    ASSERT_NO_FATAL_FAILURE(waitForNoSetList());
+    EXPECT_TRUE(PollUntil([&] { return program->caption() == QStringLiteral("Zapamo - cisla"); }, 5s))
+        << program->caption().toStdString();
+    ASSERT_RUNNING();
+}
+
 // After a refused level the old cards keep their places; the frame stops at the last laid-out card and
 // never strays over the menu bar.
 TEST_F(KeyboardE2e, afterARefusedLevelTheFrameStaysOnTheBoard)
