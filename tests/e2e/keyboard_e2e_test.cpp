@@ -50,9 +50,9 @@ protected:
 
     // One thing a person does on the way through the menus, and the drop-down that then shows, if any.
     struct Step {
-        QString key = {};                        // a key pressed, or else
-        std::optional<Title> click = {};         // a title clicked, or else
-        std::optional<Title> passOver = {};      // a title the pointer passes over from the board and back
+        QString key = {};                   // a key pressed, or else
+        std::optional<Title> click = {};    // a title clicked, or else
+        std::optional<Title> passOver = {}; // a title the pointer passes over from the board and back
         std::optional<Title> dropDown = {};
     };
 
@@ -101,7 +101,8 @@ protected:
         EXPECT_TRUE(framed) << "no frame on the board: the keys are elsewhere";
         x->key({QStringLiteral("space")});
         EXPECT_TRUE(waitForFace(4, 3, 2, 1)) << "Space did not turn the framed card";
-        EXPECT_NO_FATAL_FAILURE(walk({{.click = Hra, .dropDown = Hra}})) << "one click on Hra did not open its drop-down";
+        EXPECT_NO_FATAL_FAILURE(walk({{.click = Hra, .dropDown = Hra}}))
+            << "one click on Hra did not open its drop-down";
     }
 };
 
@@ -196,11 +197,15 @@ TEST_F(KeyboardE2e, everyWayOutOfTheMenusGivesTheBoardTheKeysAndATitleOpensOnOne
         QList<Step> steps;
     } roads[] = {
         {"F10, Escape", {{.key = kF10, .dropDown = Hra}, {.key = kEscape}}},
-        {"F10, Right, Escape", {{.key = kF10, .dropDown = Hra}, {.key = kRight, .dropDown = Nastaveni}, {.key = kEscape}}},
+        {"F10, Right, Escape",
+         {{.key = kF10, .dropDown = Hra}, {.key = kRight, .dropDown = Nastaveni}, {.key = kEscape}}},
         {"F10 over to Výběr, Escape",
          {{.key = kF10, .dropDown = Hra}, {.key = kRight, .dropDown = Nastaveni}, {.key = kRight}, {.key = kEscape}}},
         {"F10 over to Výběr, the pointer passing over it",
-         {{.key = kF10, .dropDown = Hra}, {.key = kRight, .dropDown = Nastaveni}, {.key = kRight}, {.passOver = Vyber}}},
+         {{.key = kF10, .dropDown = Hra},
+          {.key = kRight, .dropDown = Nastaveni},
+          {.key = kRight},
+          {.passOver = Vyber}}},
         {"Nová by F10", {{.key = kF10, .dropDown = Hra}, {.key = kDown, .dropDown = Hra}, {.key = kReturn}}},
         {"Nastavení clicked, Escape twice",
          {{.click = Nastaveni, .dropDown = Nastaveni}, {.key = kEscape}, {.key = kEscape}}},
@@ -208,7 +213,8 @@ TEST_F(KeyboardE2e, everyWayOutOfTheMenusGivesTheBoardTheKeysAndATitleOpensOnOne
          {{.click = Nastaveni, .dropDown = Nastaveni}, {.key = kRight}, {.key = kEscape}}},
         {"Hra clicked, Escape, F10, Escape",
          {{.click = Hra, .dropDown = Hra}, {.key = kEscape}, {.key = kF10, .dropDown = Hra}, {.key = kEscape}}},
-        {"Hra clicked, Nová by the keys", {{.click = Hra, .dropDown = Hra}, {.key = kDown, .dropDown = Hra}, {.key = kReturn}}},
+        {"Hra clicked, Nová by the keys",
+         {{.click = Hra, .dropDown = Hra}, {.key = kDown, .dropDown = Hra}, {.key = kReturn}}},
         {"F10, Hra clicked to close it", {{.key = kF10, .dropDown = Hra}, {.click = Hra}}},
     };
     for (const auto& road : roads) {
@@ -224,7 +230,8 @@ TEST_F(KeyboardE2e, setTypedAfterVyberByTheKeysLeavesTheBoardTheKeysAndHraToOneC
 {
     program->addColourSet(QStringLiteral("cisla"), FaceColours(8), kBlackBack, kPicture);
     ASSERT_NO_FATAL_FAILURE(startWith(8));
-    ASSERT_NO_FATAL_FAILURE(walk({{.key = kF10, .dropDown = Hra}, {.key = kRight, .dropDown = Nastaveni}, {.key = kRight}}));
+    ASSERT_NO_FATAL_FAILURE(
+        walk({{.key = kF10, .dropDown = Hra}, {.key = kRight, .dropDown = Nastaveni}, {.key = kRight}}));
     x->key({kReturn});
     ASSERT_NO_FATAL_FAILURE(waitForSetList());
     x->key({QStringLiteral("c")});
