@@ -6,13 +6,19 @@
 #include "TImage.h"
 #include "shell/Unit1.h"
 #include "windows/Unit4.h"
+#include "sequence/MenuTitles.h"
 #include "sequence/ModalSteps.h"
+#include "sequence/Step.h"
 #include "support/KeyboardTarget.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenuBar>
 
 namespace {
+
+// A point just inside a title's left edge, clear of its text.
+constexpr int kInsideTitle = 3;
 
 bool within(const QWidget* widget, const QWidget* outer)
 {
@@ -60,6 +66,38 @@ void observeSlots(const TForm1& form, Observation& seen)
         slot.visible = image.Visible();
         slot.rect = QRect(image.Left(), image.Top(), image.Width(), image.Height());
     }
+}
+
+// A style may draw the title the keys are on as plain as the rest, and a narrow bar may have no room for
+// it; the bar then shows nothing.
+bool highlightShown(QMenuBar& bar)
+{
+    QAction* active = bar.activeAction();
+    const auto inSight = [&bar](QAction* title) { return bar.rect().contains(bar.actionGeometry(title)); };
+    if (!active || !inSight(active))
+        return false;
+    const QImage drawn = bar.grab().toImage();
+    const auto edgeOf = [&](QAction* title) {
+        const QRect place = bar.actionGeometry(title);
+        return drawn.pixel(place.left() + kInsideTitle, place.center().y());
+    };
+    for (QAction* other : bar.actions()) {
+        if (other != active && inSight(other))
+            return edgeOf(other) != edgeOf(active);
+    }
+    return true;
+}
+
+// What lies on the screen at a title is what a click there reaches.
+QStringList titlesInSight(const TForm1& form, const QMenuBar& bar)
+{
+    QStringList inSight;
+    for (const QString& name : TitleNames()) {
+        const QRect place = bar.actionGeometry(MenuTitle(form, name));
+        if (bar.rect().contains(place) && QApplication::widgetAt(bar.mapToGlobal(place.center())) == &bar)
+            inSight.append(name);
+    }
+    return inSight;
 }
 
 } // namespace
@@ -121,8 +159,11 @@ Observation Observe(const TForm1& form, const ModalSteps& dialogs)
     seen.modal = QApplication::activeModalWidget();
     seen.modalTitle = seen.modal ? seen.modal->windowTitle() : QString();
     seen.previewShown = form.Form4->Visible();
-    const auto* bar = form.findChild<QMenuBar*>();
+    auto* bar = form.findChild<QMenuBar*>();
     seen.barHighlighted = bar && bar->activeAction();
+    seen.highlightShown = highlightShown(*bar);
+    seen.openMenu = OpenMenuName(form);
+    seen.titlesInSight = titlesInSight(form, *bar);
     seen.messages = dialogs.messages.size();
     return seen;
 }

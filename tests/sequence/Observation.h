@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -50,6 +51,9 @@ struct Observation {
     QString modalTitle;
     bool previewShown = false;
     bool barHighlighted = false;
+    bool highlightShown = false; // and the bar draws that title otherwise than the rest
+    QString openMenu;            // the name of the title whose menu is dropped down, if one is
+    QStringList titlesInSight;   // the titles that drop a menu down and lie uncovered on the screen
     qsizetype messages = 0; // message boxes shown so far
 
     const SlotSeen& at(int col, int row) const { return cells[index(col, row)]; }

@@ -63,3 +63,24 @@ std::optional<Breach> CheckClosedBy(const Step& step, const Observation& before,
         return Breach{step.Text() + QStringLiteral(" does not close the preview"), {}};
     return std::nullopt;
 }
+
+std::optional<Breach> CheckTitleOpens(const Step& step, const Observation& before, const Observation& seen)
+{
+    if (step.kind != StepKind::Title || before.modal || before.popupOpen || !before.titlesInSight.contains(step.name)
+        || seen.openMenu == step.name)
+        return std::nullopt;
+    return Breach{QStringLiteral("a click on a menu title drops no menu down"), step.name};
+}
+
+std::optional<Breach> CheckEscapeLeavesMenus(const Step& step, const Observation& before, const Observation& seen)
+{
+    const bool inMenus = (before.place == KeyboardPlace::Popup && !before.openMenu.isEmpty())
+                         || before.place == KeyboardPlace::MenuBar;
+    const bool left = !seen.popupOpen && !seen.modal && !seen.highlightShown;
+    if (!isKey(step, {"Escape"}) || !inMenus || !left)
+        return std::nullopt;
+    if (seen.place == KeyboardPlace::Board || (seen.place == KeyboardPlace::SetList && seen.listShown))
+        return std::nullopt;
+    return Breach{QStringLiteral("after Escape left the menus the keyboard is on ") + PlaceName(seen.place),
+                  seen.keyboardWidget};
+}

@@ -48,12 +48,6 @@ void WindowSystem::Click(QWidget* window, QPoint at)
     Settle();
 }
 
-void WindowSystem::Click(QWidget* widget)
-{
-    QWidget* window = widget->window();
-    Click(window, widget->mapTo(window, widget->rect().center()));
-}
-
 void WindowSystem::Settle()
 {
     QCoreApplication::processEvents();
