@@ -17,6 +17,12 @@ public:
     virtual void Click(QWidget* window, QPoint at) = 0;
     // A left click at the middle of a widget.
     void Click(QWidget* widget);
+    // What a click at a point of a window reaches, or nullptr.
+    virtual QWidget* WidgetAt(QWidget* window, QPoint at) const = 0;
     // Lets the program handle everything the last step set going.
     virtual void Settle() = 0;
+
+protected:
+    // The point held inside the window.
+    static QPoint inside(const QWidget* window, QPoint at);
 };

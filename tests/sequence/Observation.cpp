@@ -6,6 +6,7 @@
 #include "TImage.h"
 #include "shell/Unit1.h"
 #include "windows/Unit4.h"
+#include "sequence/Desktop.h"
 #include "sequence/MenuTitles.h"
 #include "sequence/ModalSteps.h"
 #include "sequence/Step.h"
@@ -88,16 +89,22 @@ bool highlightShown(QMenuBar& bar)
     return true;
 }
 
-// What lies on the screen at a title is what a click there reaches.
-QStringList titlesInSight(const TForm1& form, const QMenuBar& bar)
+QStringList titlesInSight(const TForm1& form, QMenuBar& bar, const Desktop& desktop)
 {
     QStringList inSight;
     for (const QString& name : TitleNames()) {
         const QRect place = bar.actionGeometry(MenuTitle(form, name));
-        if (bar.rect().contains(place) && QApplication::widgetAt(bar.mapToGlobal(place.center())) == &bar)
+        QWidget* window = bar.window();
+        if (bar.rect().contains(place) && desktop.WidgetAt(window, bar.mapTo(window, place.center())) == &bar)
             inSight.append(name);
     }
     return inSight;
+}
+
+bool pictureInSight(const TForm1& form, const Desktop& desktop)
+{
+    QWidget* picture = form.Form4->im;
+    return desktop.WidgetAt(form.Form4, picture->mapTo(form.Form4, picture->rect().center())) == picture;
 }
 
 } // namespace
@@ -134,7 +141,7 @@ bool Observation::dealt() const
     return false;
 }
 
-Observation Observe(const TForm1& form, const ModalSteps& dialogs)
+Observation Observe(const TForm1& form, const ModalSteps& dialogs, const Desktop& desktop)
 {
     Observation seen;
     observeSlots(form, seen);
@@ -159,11 +166,12 @@ Observation Observe(const TForm1& form, const ModalSteps& dialogs)
     seen.modal = QApplication::activeModalWidget();
     seen.modalTitle = seen.modal ? seen.modal->windowTitle() : QString();
     seen.previewShown = form.Form4->Visible();
+    seen.pictureInSight = seen.previewShown && pictureInSight(form, desktop);
     auto* bar = form.findChild<QMenuBar*>();
     seen.barHighlighted = bar && bar->activeAction();
     seen.highlightShown = highlightShown(*bar);
     seen.openMenu = OpenMenuName(form);
-    seen.titlesInSight = titlesInSight(form, *bar);
+    seen.titlesInSight = titlesInSight(form, *bar, desktop);
     seen.messages = dialogs.messages.size();
     return seen;
 }

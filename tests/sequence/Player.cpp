@@ -168,7 +168,7 @@ void Session::judge(const std::optional<Step>& step)
         stopped = true;
         return;
     }
-    const Observation seen = Observe(*form, dialogs);
+    const Observation seen = Observe(*form, dialogs, *desktop);
     trace(step, seen);
     outcome.blinked = outcome.blinked || seen.blinking;
     outcome.previewed = outcome.previewed || seen.previewShown;

@@ -58,7 +58,7 @@ std::optional<Breach> CheckClosedBy(const Step& step, const Observation& before,
     if ((dialogHadTheKey || (step.kind == StepKind::Ok && before.modal)) && sameDialogOpen(before, seen))
         return Breach{step.Text() + QStringLiteral(" does not close the dialog ") + before.modalTitle, before.modalTitle};
     const bool previewHadTheKey = before.place == KeyboardPlace::Preview && isKey(step, {"Escape", "Space", "Return"});
-    const bool previewClickable = before.previewShown && !before.modal && !before.popupOpen;
+    const bool previewClickable = before.pictureInSight && !before.modal && !before.popupOpen;
     if ((previewHadTheKey || (step.kind == StepKind::Picture && previewClickable)) && seen.previewShown)
         return Breach{step.Text() + QStringLiteral(" does not close the preview"), {}};
     return std::nullopt;

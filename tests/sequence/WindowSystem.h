@@ -16,6 +16,7 @@ public:
     // A window behind a modal one or an open popup stays as it is.
     void Click(QWidget* window, QPoint at) override;
     using Desktop::Click;
+    QWidget* WidgetAt(QWidget* window, QPoint at) const override;
     // Lets every queued event happen, then gives the keyboard back to a window if none has it.
     void Settle() override;
 

@@ -1,14 +1,14 @@
 // The real X server and its window manager between the person and the program.
 #include "sequence/XDesktop.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QStyleHints>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -99,25 +99,56 @@ void XDesktop::pressKey(unsigned long keysym, bool shifted)
     if (key == 0 || shift == 0)
         throw failure("a key the player presses is not on the server's keyboard");
     if (shifted)
-        sendAndSettle([&] { XTestFakeKeyEvent(display, shift, True, CurrentTime); });
-    sendAndSettle([&] { XTestFakeKeyEvent(display, key, True, CurrentTime); });
-    sendAndSettle([&] { XTestFakeKeyEvent(display, key, False, CurrentTime); });
-    if (shifted)
-        sendAndSettle([&] { XTestFakeKeyEvent(display, shift, False, CurrentTime); });
+        hold({false, shift});
+    hold({false, key});
+    lift();
 }
 
 // The pointer moves there first, as a hand's does, and whatever lies there on the screen takes the click.
 void XDesktop::Click(QWidget* window, QPoint at)
 {
-    const QPoint inside(std::clamp(at.x(), 0, std::max(0, window->width() - 1)),
-                        std::clamp(at.y(), 0, std::max(0, window->height() - 1)));
-    const QPoint place = window->mapToGlobal(inside);
+    const QPoint place = window->mapToGlobal(inside(window, at));
     keepClicksApart(place);
-    sendAndSettle([&] { XTestFakeMotionEvent(display, -1, place.x(), place.y(), CurrentTime); });
-    sendAndSettle([&] { XTestFakeButtonEvent(display, kLeftButton, True, CurrentTime); });
+    XTestFakeMotionEvent(display, -1, place.x(), place.y(), CurrentTime);
+    XSync(display, False);
+    Settle();
     sinceLastPress.start();
     lastPress = place;
-    sendAndSettle([&] { XTestFakeButtonEvent(display, kLeftButton, False, CurrentTime); });
+    hold({true, kLeftButton});
+    lift();
+}
+
+void XDesktop::hold(Held down)
+{
+    fake(down, true);
+    held.push_back(down);
+    Settle();
+}
+
+// Whatever is held comes up, the last pressed first.
+void XDesktop::lift()
+{
+    if (held.empty())
+        return;
+    for (auto up = held.rbegin(); up != held.rend(); ++up)
+        fake(*up, false);
+    held.clear();
+    settleRounds();
+}
+
+void XDesktop::fake(Held input, bool down)
+{
+    if (input.button)
+        XTestFakeButtonEvent(display, input.code, down, CurrentTime);
+    else
+        XTestFakeKeyEvent(display, input.code, down, CurrentTime);
+    XSync(display, False);
+}
+
+// Whatever lies on the screen at that place: another window may cover the one aimed at.
+QWidget* XDesktop::WidgetAt(QWidget* window, QPoint at) const
+{
+    return QApplication::widgetAt(window->mapToGlobal(inside(window, at)));
 }
 
 // Keys and the button a process that died left down come up, and the pointer goes to the bottom-right
@@ -139,10 +170,10 @@ void XDesktop::startClean()
     XQueryPointer(display, RootWindow(display, screen), &root, &child, &x, &y, &x, &y, &buttons);
     if (buttons & Button1Mask)
         XTestFakeButtonEvent(display, kLeftButton, False, CurrentTime);
-    sendAndSettle([&] {
-        XTestFakeMotionEvent(display, screen, DisplayWidth(display, screen) - 1, DisplayHeight(display, screen) - 1,
-                             CurrentTime);
-    });
+    XTestFakeMotionEvent(display, screen, DisplayWidth(display, screen) - 1, DisplayHeight(display, screen) - 1,
+                         CurrentTime);
+    XSync(display, False);
+    Settle();
 }
 
 // Two presses at one place sooner than the double-click interval make a double click, which no step means.
@@ -156,17 +187,21 @@ void XDesktop::keepClicksApart(QPoint at)
         QThread::msleep(static_cast<unsigned long>(wait));
 }
 
-// Once the server has done the input, everything it sent comes before the window manager's next answer.
-void XDesktop::sendAndSettle(const std::function<void()>& input)
+// A dialog the press opened plays the next steps in its own loop, from inside this one: the finger comes up
+// first, as a person's does before doing anything else.
+void XDesktop::Settle()
 {
-    input();
-    XSync(display, False);
-    Settle();
+    if (settling > 0)
+        lift();
+    ++settling;
+    const auto settled = qScopeGuard([this] { --settling; });
+    settleRounds();
 }
 
 // At rest when rounds in a row bring the program nothing but the window manager's answer, and the
-// program waits for no window to take the keyboard.
-void XDesktop::Settle()
+// program waits for no window to take the keyboard. Once the server has done the input, everything it
+// sent comes before the window manager's next answer.
+void XDesktop::settleRounds()
 {
     QElapsedTimer clock;
     clock.start();

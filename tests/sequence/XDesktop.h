@@ -10,7 +10,7 @@
 #include <QElapsedTimer>
 #include <QWindow>
 
-#include <functional>
+#include <vector>
 
 typedef struct _XDisplay Display;
 
@@ -28,13 +28,23 @@ public:
     void Type(QChar character) override;
     void Click(QWidget* window, QPoint at) override;
     using Desktop::Click;
+    QWidget* WidgetAt(QWidget* window, QPoint at) const override;
     void Settle() override;
 
 private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // A key or the mouse button, by its code.
+    struct Held {
+        bool button;
+        unsigned code;
+    };
+
     void startClean();
     void pressKey(unsigned long keysym, bool shifted);
-    void sendAndSettle(const std::function<void()>& input);
+    void hold(Held down);
+    void lift();
+    void fake(Held input, bool down);
+    void settleRounds();
     void pingWindowManager();
     bool waitingForFocus() const;
     void keepClicksApart(QPoint at);
@@ -52,4 +62,6 @@ private:
     bool focusLeft = false;
     QElapsedTimer sinceLastPress;
     QPoint lastPress;
+    std::vector<Held> held;
+    int settling = 0; // settles under way, the outer ones waiting for a dialog's loop to end
 };
