@@ -57,27 +57,51 @@ void E2eTest::locateClientArea()
 
 void E2eTest::chooseFromMenu(Title title, int item)
 {
-    const QRect window = x->geometry(program->mainWindow());
-    const QList<QRect> titles = FindMenuTitles(x->screenshot(), window, clientArea.top());
-    ASSERT_EQ(titles.size(), 4) << "the menu bar should show Hra, Nastavení, Výběr and O programu";
-    x->click(titles[title].center());
+    QList<MenuTitle> titles;
+    ASSERT_NO_FATAL_FAILURE(findTitles(&titles));
+    const MenuTitle& menu = titles[title];
+    x->click(menu.title.center());
     if (item < 0)
         return;
-    // The open menu hangs over the top of the client area below its title.
-    const QRect below(titles[title].left() + 2, clientArea.top() + 4, 6, 6);
-    const QColor closed = AverageColour(x->lastScreenshot(), below);
     bool open = false;
-    x->waitForScreen([&](const QImage& screen) { return !Near(AverageColour(screen, below), closed, 8); }, 5s, &open);
+    x->waitForScreen([&](const QImage& screen) { return menu.coveredIn(screen); }, 5s, &open);
     ASSERT_TRUE(open) << "menu " << title << " did not open";
     QStringList keys(item + 1, QStringLiteral("Down"));
     keys.append(QStringLiteral("Return"));
     x->key(keys);
     // An item may end the program, and the menu with it.
     bool gone = false;
-    x->waitForScreen(
-        [&](const QImage& screen) { return !program->running() || Near(AverageColour(screen, below), closed, 8); },
-        5s, &gone);
+    x->waitForScreen([&](const QImage& screen) { return !program->running() || !menu.coveredIn(screen); }, 5s,
+                     &gone);
     ASSERT_TRUE(gone) << "menu " << title << " stayed open";
+}
+
+bool E2eTest::MenuTitle::coveredIn(const QImage& screen) const
+{
+    return !Near(AverageColour(screen, below), closed, 8);
+}
+
+void E2eTest::findTitles(QList<MenuTitle>* titles)
+{
+    const QRect window = x->geometry(program->mainWindow());
+    const QImage screen = x->screenshot();
+    const QList<QRect> found = FindMenuTitles(screen, window, clientArea.top());
+    ASSERT_EQ(found.size(), 4) << "the menu bar should show Hra, Nastavení, Výběr and O programu";
+    titles->clear();
+    for (const QRect& title : found) {
+        // The open menu hangs over the top of the client area below its title.
+        const QRect below(title.left() + 2, clientArea.top() + 4, 6, 6);
+        titles->append({title, below, AverageColour(screen, below)});
+    }
+}
+
+std::optional<E2eTest::Title> E2eTest::openDropDown(const QList<MenuTitle>& titles, const QImage& screen)
+{
+    for (qsizetype title = 0; title < titles.size(); ++title) {
+        if (titles[title].coveredIn(screen))
+            return static_cast<Title>(title);
+    }
+    return std::nullopt;
 }
 
 void E2eTest::waitForSetList()

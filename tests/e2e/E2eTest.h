@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 class E2eTest : public testing::Test {
 protected:
@@ -28,6 +29,20 @@ protected:
     // Opens a menu by clicking its title and picks an item by the keyboard, as the menu is laid out
     // by the toolkit; a title without items is only clicked.
     void chooseFromMenu(Title title, int item = -1);
+
+    // A title of the menu bar as a screenshot with no menu open shows it, and a spot of the board just
+    // below it, which the title's drop-down covers while it is open.
+    struct MenuTitle {
+        QRect title;
+        QRect below;
+        QColor closed; // the spot with the menu closed
+        bool coveredIn(const QImage& screen) const;
+    };
+    // The four titles, left to right, found with no menu open.
+    void findTitles(QList<MenuTitle>* titles);
+    // The title whose drop-down a screenshot shows, if any. A drop-down hangs down and to the right of its
+    // title, so the open one is the leftmost title whose spot is covered.
+    static std::optional<Title> openDropDown(const QList<MenuTitle>& titles, const QImage& screen);
     // After Výběr: waits until the list of sets is on the board.
     void waitForSetList();
     // Waits until the list of sets has gone from the board.

@@ -1,6 +1,9 @@
-// The keyboard where it meets the set list, the menus and a refused level: whatever was used last, the
-// keys come back to the board, and the frame only ever marks a card that is laid out.
+// The keyboard where it meets the set list, the menus, the mouse and a refused level: whatever was used
+// last, the keys come back to the board, and the frame only ever marks a card that is laid out.
 #include "E2eTest.h"
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -9,6 +12,12 @@ const QColor kBlackBack(0, 0, 0);
 const QColor kMarkYellow(255, 215, 0);
 // The frame's yellow line runs this far outside the marked card.
 constexpr int kMarkYellowDistance = 5;
+const std::string kTitles[] = {"Hra", "Nastavení", "Výběr", "O programu"};
+const QString kF10 = QStringLiteral("F10");
+const QString kEscape = QStringLiteral("Escape");
+const QString kRight = QStringLiteral("Right");
+const QString kDown = QStringLiteral("Down");
+const QString kReturn = QStringLiteral("Return");
 
 class KeyboardE2e : public E2eTest {
 protected:
@@ -31,6 +40,69 @@ protected:
         bool up = false;
         x->waitForScreen([&](const QImage& screen) { return faceUpIn(screen, cols, rows, col, row); }, 5s, &up);
         return up;
+    }
+
+    bool framedIn(const QImage& screen, int cols, int rows, int col, int row) const
+    {
+        const QRect card = layout(cols, rows).card(col, row);
+        return Near(QColor(screen.pixel(card.left() - kMarkYellowDistance, card.center().y())), kMarkYellow);
+    }
+
+    // One thing a person does on the way through the menus, and the drop-down that then shows, if any.
+    struct Step {
+        QString key = {};                   // a key pressed, or else
+        std::optional<Title> click = {};    // a title clicked, or else
+        std::optional<Title> passOver = {}; // a title the pointer passes over from the board and back
+        std::optional<Title> dropDown = {};
+    };
+
+    // Each step as a person takes it: the next only once the screen shows what the last did.
+    void walk(const QList<Step>& road)
+    {
+        QList<MenuTitle> titles;
+        ASSERT_NO_FATAL_FAILURE(findTitles(&titles));
+        for (const Step& step : road) {
+            std::string done;
+            if (step.click) {
+                x->click(titles[*step.click].title.center());
+                done = kTitles[*step.click] + " clicked";
+            } else if (step.passOver) {
+                x->move(titles[*step.passOver].title.center());
+                x->move(client().center());
+                done = "the pointer passed over " + kTitles[*step.passOver];
+            } else {
+                x->key({step.key});
+                done = step.key.toStdString();
+            }
+            bool shown = false;
+            x->waitForScreen([&](const QImage& screen) { return openDropDown(titles, screen) == step.dropDown; }, 5s,
+                             &shown);
+            ASSERT_TRUE(shown) << "after " << done << " the screen should show "
+                               << (step.dropDown ? "the drop-down of " + kTitles[*step.dropDown] : "no drop-down");
+        }
+    }
+
+    // A fresh program with the road walked, then the keys tried on the board and a click on a title.
+    void walkThenPlay(const QList<Step>& road)
+    {
+        program = std::make_unique<ProgramUnderTest>(*x);
+        ASSERT_NO_FATAL_FAILURE(startWith(8));
+        ASSERT_NO_FATAL_FAILURE(walk(road));
+        expectBoardKeysAndOneClickOnHra();
+    }
+
+    // The board has the keys: the arrows show the frame and move it, Space turns the framed card; and one
+    // click on Hra opens its drop-down.
+    void expectBoardKeysAndOneClickOnHra()
+    {
+        x->key({QStringLiteral("Home"), QStringLiteral("Right")});
+        bool framed = false;
+        x->waitForScreen([&](const QImage& screen) { return framedIn(screen, 4, 3, 2, 1); }, 5s, &framed);
+        EXPECT_TRUE(framed) << "no frame on the board: the keys are elsewhere";
+        x->key({QStringLiteral("space")});
+        EXPECT_TRUE(waitForFace(4, 3, 2, 1)) << "Space did not turn the framed card";
+        EXPECT_NO_FATAL_FAILURE(walk({{.click = Hra, .dropDown = Hra}}))
+            << "one click on Hra did not open its drop-down";
     }
 };
 
@@ -76,6 +148,20 @@ TEST_F(KeyboardE2e, enterInTheSetListPutsItAwayWithoutTurningTheFramedCard)
     ASSERT_RUNNING();
 }
 
+// The set list has the keys back once Escape has left the menus opened over it: a letter chooses a set.
+TEST_F(KeyboardE2e, escapeFromTheMenusOverTheSetListGivesTheListTheKeysBack)
+{
+    program->addColourSet(QStringLiteral("cisla"), FaceColours(8), kBlackBack, kPicture);
+    ASSERT_NO_FATAL_FAILURE(startWith(8));
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Vyber));
+    ASSERT_NO_FATAL_FAILURE(waitForSetList());
+    x->key({kF10, kEscape, QStringLiteral("c")});
+    ASSERT_NO_FATAL_FAILURE(waitForNoSetList());
+    EXPECT_TRUE(PollUntil([&] { return program->caption() == QStringLiteral("Zapamo - cisla"); }, 5s))
+        << program->caption().toStdString();
+    ASSERT_RUNNING();
+}
+
 // After a refused level the old cards keep their places; the frame stops at the last laid-out card and
 // never strays over the menu bar.
 TEST_F(KeyboardE2e, afterARefusedLevelTheFrameStaysOnTheBoard)
@@ -91,9 +177,7 @@ TEST_F(KeyboardE2e, afterARefusedLevelTheFrameStaysOnTheBoard)
             QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("space")});
     ASSERT_TRUE(waitForFace(5, 4, 5, 4)) << "Space did not turn the last card of the board";
     const QImage& screen = x->lastScreenshot();
-    const QRect card = layout(5, 4).card(5, 4);
-    EXPECT_TRUE(Near(QColor(screen.pixel(card.left() - kMarkYellowDistance, card.center().y())), kMarkYellow))
-        << "the frame is not around the last card";
+    EXPECT_TRUE(framedIn(screen, 5, 4, 5, 4)) << "the frame is not around the last card";
     const QRect window = x->geometry(program->mainWindow());
     const QRect menuBar(window.left(), window.top(), window.width(), client().top() - window.top());
     int yellow = 0;
@@ -101,6 +185,61 @@ TEST_F(KeyboardE2e, afterARefusedLevelTheFrameStaysOnTheBoard)
         for (int x = menuBar.left(); x <= menuBar.right(); ++x)
             yellow += Near(QColor(screen.pixel(x, y)), kMarkYellow, 30) ? 1 : 0;
     EXPECT_EQ(yellow, 0) << "a frame shows over the menu bar";
+    ASSERT_RUNNING();
+}
+
+// However a person leaves the menus, by the keys, the mouse or both in turn, the keys are back on the board
+// and a click on a title opens its drop-down at once. Each road is walked in a program of its own.
+TEST_F(KeyboardE2e, everyWayOutOfTheMenusGivesTheBoardTheKeysAndATitleOpensOnOneClick)
+{
+    const struct {
+        const char* name;
+        QList<Step> steps;
+    } roads[] = {
+        {"F10, Escape", {{.key = kF10, .dropDown = Hra}, {.key = kEscape}}},
+        {"F10, Right, Escape",
+         {{.key = kF10, .dropDown = Hra}, {.key = kRight, .dropDown = Nastaveni}, {.key = kEscape}}},
+        {"F10 over to Výběr, Escape",
+         {{.key = kF10, .dropDown = Hra}, {.key = kRight, .dropDown = Nastaveni}, {.key = kRight}, {.key = kEscape}}},
+        {"F10 over to Výběr, the pointer passing over it",
+         {{.key = kF10, .dropDown = Hra},
+          {.key = kRight, .dropDown = Nastaveni},
+          {.key = kRight},
+          {.passOver = Vyber}}},
+        {"Nová by F10", {{.key = kF10, .dropDown = Hra}, {.key = kDown, .dropDown = Hra}, {.key = kReturn}}},
+        {"Nastavení clicked, Escape twice",
+         {{.click = Nastaveni, .dropDown = Nastaveni}, {.key = kEscape}, {.key = kEscape}}},
+        {"Nastavení clicked, Right over to Výběr, Escape",
+         {{.click = Nastaveni, .dropDown = Nastaveni}, {.key = kRight}, {.key = kEscape}}},
+        {"Hra clicked, Escape, F10, Escape",
+         {{.click = Hra, .dropDown = Hra}, {.key = kEscape}, {.key = kF10, .dropDown = Hra}, {.key = kEscape}}},
+        {"Hra clicked, Nová by the keys",
+         {{.click = Hra, .dropDown = Hra}, {.key = kDown, .dropDown = Hra}, {.key = kReturn}}},
+        {"F10, Hra clicked to close it", {{.key = kF10, .dropDown = Hra}, {.click = Hra}}},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        walkThenPlay(road.steps);
+    }
+    ASSERT_RUNNING();
+}
+
+// Výběr reached by the keys and a set typed into the list: the new deal plays from the keys, and a click on
+// Hra opens its drop-down at once.
+TEST_F(KeyboardE2e, setTypedAfterVyberByTheKeysLeavesTheBoardTheKeysAndHraToOneClick)
+{
+    program->addColourSet(QStringLiteral("cisla"), FaceColours(8), kBlackBack, kPicture);
+    ASSERT_NO_FATAL_FAILURE(startWith(8));
+    ASSERT_NO_FATAL_FAILURE(
+        walk({{.key = kF10, .dropDown = Hra}, {.key = kRight, .dropDown = Nastaveni}, {.key = kRight}}));
+    x->key({kReturn});
+    ASSERT_NO_FATAL_FAILURE(waitForSetList());
+    x->key({QStringLiteral("c")});
+    ASSERT_NO_FATAL_FAILURE(waitForNoSetList());
+    ASSERT_TRUE(PollUntil([&] { return program->caption() == QStringLiteral("Zapamo - cisla"); }, 5s))
+        << program->caption().toStdString();
+    ASSERT_TRUE(waitForBoard(4, 3, kPicture, 12).problems.isEmpty());
+    expectBoardKeysAndOneClickOnHra();
     ASSERT_RUNNING();
 }
 

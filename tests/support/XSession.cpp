@@ -217,18 +217,21 @@ QImage XSession::waitForScreen(const std::function<bool(const QImage&)>& conditi
     return image;
 }
 
-void XSession::click(QPoint at) const
+void XSession::move(QPoint to) const
 {
     // mousemove --sync waits for the pointer to move, which it never does when it is there already.
     const QString location = QString::fromLatin1(
         runOk(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")}));
-    const QPoint pointer(numberAfter(location, QStringLiteral("X=")), numberAfter(location, QStringLiteral("Y=")));
-    if (pointer == at) {
-        runOk(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+    if (QPoint(numberAfter(location, QStringLiteral("X=")), numberAfter(location, QStringLiteral("Y="))) == to)
         return;
-    }
-    runOk(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                                      QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    runOk(QStringLiteral("xdotool"),
+          {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(to.x()), QString::number(to.y())});
+}
+
+void XSession::click(QPoint at) const
+{
+    move(at);
+    runOk(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void XSession::key(const QStringList& keys) const

@@ -60,6 +60,7 @@ public:
     // The last screenshot taken, kept so that a failing test can leave it behind.
     const QImage& lastScreenshot() const { return last; }
 
+    void move(QPoint to) const;
     void click(QPoint at) const;
     void key(const QStringList& keys) const;
 
