@@ -27,6 +27,8 @@ constexpr int kLongestSettleMs = 20000;
 // A person's next click at the same place comes this much after the double-click interval.
 constexpr int kAfterDoubleClickMs = 50;
 constexpr int kLeftButton = 1;
+// Where the pointer comes from to click, within whatever it is aimed at.
+const QPoint kBeside(2, 2);
 // The server tells which keys are down in a map of a bit per key code.
 constexpr int kKeymapBytes = 32;
 // EWMH's question for a window's frame, which a window manager answers by setting a property on it.
@@ -105,17 +107,27 @@ void XDesktop::pressKey(unsigned long keysym, bool shifted)
 }
 
 // The pointer moves there first, as a hand's does, and whatever lies there on the screen takes the click.
+// It comes from just beside the place, as a hand's last move does: Qt passes over a move to where it last
+// saw the pointer, which may be where the last run left it, while the pointer went elsewhere unseen.
 void XDesktop::Click(QWidget* window, QPoint at)
 {
     const QPoint place = window->mapToGlobal(inside(window, at));
+    const QPoint beside = window->mapToGlobal(inside(window, at + kBeside));
     keepClicksApart(place);
-    XTestFakeMotionEvent(display, -1, place.x(), place.y(), CurrentTime);
-    XSync(display, False);
-    Settle();
+    if (beside != place)
+        moveTo(beside);
+    moveTo(place);
     sinceLastPress.start();
     lastPress = place;
     hold({true, kLeftButton});
     lift();
+}
+
+void XDesktop::moveTo(QPoint place)
+{
+    XTestFakeMotionEvent(display, -1, place.x(), place.y(), CurrentTime);
+    XSync(display, False);
+    Settle();
 }
 
 void XDesktop::hold(Held down)

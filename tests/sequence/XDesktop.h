@@ -41,6 +41,7 @@ private:
 
     void startClean();
     void pressKey(unsigned long keysym, bool shifted);
+    void moveTo(QPoint place);
     void hold(Held down);
     void lift();
     void fake(Held input, bool down);
