@@ -3,7 +3,7 @@
 
 #include "BoardOnScreen.h"
 #include "ProgramUnderTest.h"
-#include "XSession.h"
+#include "support/XSession.h"
 
 #include <gtest/gtest.h>
 

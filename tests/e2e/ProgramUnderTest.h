@@ -2,7 +2,7 @@
 // run on the test's X display.
 #pragma once
 
-#include "XSession.h"
+#include "support/XSession.h"
 
 #include <QColor>
 #include <QList>

@@ -2,7 +2,7 @@
 // bus, speech-dispatcher speaking into no sound device, and Orca, whose debug log tells what it says.
 #pragma once
 
-#include "XSession.h"
+#include "support/XSession.h"
 
 #include <QByteArray>
 #include <QList>

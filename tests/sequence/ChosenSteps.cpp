@@ -5,9 +5,11 @@
 #include "TTimer.h"
 #include "shell/Unit1.h"
 #include "windows/Unit4.h"
+#include "sequence/MenuTitles.h"
 #include "support/KeyboardTarget.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace {
@@ -44,9 +46,10 @@ bool barHighlighted(const TForm1& form)
 
 } // namespace
 
-ChosenSteps::ChosenSteps(std::uint32_t seed, int length)
+ChosenSteps::ChosenSteps(std::uint32_t seed, int length, bool x11)
     : random(seed ^ 0x9E3779B9u)
     , left(length)
+    , x11(x11)
     , style(random() % kPlayingRunsIn == 0 ? Style{10, 1, 0} : Style{2, 2, 2})
 {
 }
@@ -67,6 +70,10 @@ std::optional<Step> ChosenSteps::Next(const TForm1& form)
                           {1, "Space"}, {1, "Home"}, {1, "End"}, {1, "F10"}});
         addAnyCard(choices, 2);
         addSetList(form, choices);
+        if (x11) {
+            addTitles(choices, 2);
+            addOpenMenu(form, choices);
+        }
     } else {
         addKeys(choices,
                 {{2, "Left"}, {2, "Right"}, {2, "Up"}, {2, "Down"}, {1, "Home"}, {1, "End"}, {4, "Space"},
@@ -75,6 +82,8 @@ std::optional<Step> ChosenSteps::Next(const TForm1& form)
         addSetList(form, choices);
         addCards(form, choices);
         addBoardAndMenus(choices);
+        if (x11)
+            addTitles(choices, 3 * style.menus);
         addSize(form, choices);
         if (form.Form4->Visible())
             choices.push_back({5 * style.cards, {StepKind::Picture, {}}});
@@ -160,6 +169,33 @@ void ChosenSteps::addBoardAndMenus(Choices& choices)
     // "Konec" ends the sequence, so it comes rarely.
     if (random() % 50 == 0)
         choices.push_back({style.menus, {StepKind::Menu, QStringLiteral("KOnec1")}});
+}
+
+// The titles that drop a menu down, and those that are commands.
+void ChosenSteps::addTitles(Choices& choices, unsigned weight) const
+{
+    for (const QString& title : TitleNames())
+        choices.push_back({weight, {StepKind::Title, title}});
+    for (const char* command : {"Vbr1", "Oprogramu1"})
+        choices.push_back({weight, {StepKind::Menu, QString::fromLatin1(command)}});
+}
+
+// The items of a menu dropped down; "Konec" rarely, as it ends the sequence.
+void ChosenSteps::addOpenMenu(const TForm1& form, Choices& choices)
+{
+    const QString open = OpenMenuName(form);
+    if (open.isEmpty())
+        return;
+    const QList<QAction*> shown = MenuTitle(form, open)->menu()->actions();
+    const std::pair<QAction*, const char*> items[] = {{form.Nov1, "Nov1"},     {form.Lehk1, "Lehk1"},
+                                                      {form.Lehk2, "Lehk2"},   {form.Stedn1, "Stedn1"},
+                                                      {form.k1, "k1"},         {form.Velmitk1, "Velmitk1"},
+                                                      {form.KOnec1, "KOnec1"}};
+    const bool mayEnd = random() % 20 == 0;
+    for (const auto& [item, name] : items) {
+        if (shown.contains(item) && (item != form.KOnec1 || mayEnd))
+            choices.push_back({4, {StepKind::Menu, QString::fromLatin1(name)}});
+    }
 }
 
 // The window is resized now and then, and often while the cards blink, when a layout meets the blink.

@@ -12,7 +12,8 @@
 
 class ChosenSteps : public StepSource {
 public:
-    ChosenSteps(std::uint32_t seed, int length);
+    // On the X server the player also clicks the menu titles and the items of an open menu.
+    ChosenSteps(std::uint32_t seed, int length, bool x11 = false);
 
     std::optional<Step> Next(const TForm1& form) override;
 
@@ -36,10 +37,13 @@ private:
     void addCards(const TForm1& form, Choices& choices);
     void addSetList(const TForm1& form, Choices& choices);
     void addBoardAndMenus(Choices& choices);
+    void addTitles(Choices& choices, unsigned weight) const;
+    void addOpenMenu(const TForm1& form, Choices& choices);
     void addSize(const TForm1& form, Choices& choices);
     Step pick(const Choices& choices);
 
     std::mt19937 random;
     int left;
+    bool x11;
     Style style;
 };

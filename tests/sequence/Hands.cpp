@@ -9,7 +9,8 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
-#include "sequence/WindowSystem.h"
+#include "sequence/Desktop.h"
+#include "sequence/MenuTitles.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -39,9 +40,9 @@ const std::map<QString, Qt::Key> kKeys = {
 
 } // namespace
 
-Hands::Hands(TForm1& form, WindowSystem& windows)
+Hands::Hands(TForm1& form, Desktop& desktop)
     : form(form)
-    , windows(windows)
+    , desktop(desktop)
 {
 }
 
@@ -49,10 +50,10 @@ void Hands::Perform(const Step& step)
 {
     switch (step.kind) {
     case StepKind::Key:
-        windows.Press(kKeys.at(step.name));
+        desktop.Press(kKeys.at(step.name));
         break;
     case StepKind::Type:
-        windows.Type(step.name.at(0));
+        desktop.Type(step.name.at(0));
         break;
     case StepKind::Card:
         clickCard(step.first, step.second);
@@ -66,6 +67,9 @@ void Hands::Perform(const Step& step)
     case StepKind::Menu:
         chooseFromMenu(step.name);
         break;
+    case StepKind::Title:
+        clickTitle(MenuTitle(form, step.name));
+        break;
     case StepKind::Pick:
         pickFromList(step.first);
         break;
@@ -74,11 +78,11 @@ void Hands::Perform(const Step& step)
         break;
     case StepKind::Picture:
         if (form.Form4->Visible())
-            windows.Click(form.Form4->im);
+            desktop.Click(form.Form4->im);
         break;
     case StepKind::Size:
         form.resize(step.first, step.second);
-        windows.Settle();
+        desktop.Settle();
         break;
     case StepKind::Tick:
         tick(step.name);
@@ -88,7 +92,7 @@ void Hands::Perform(const Step& step)
 
 void Hands::clickOnBoard(QPoint at)
 {
-    windows.Click(&form, form.ClientArea()->mapTo(&form, at));
+    desktop.Click(&form, form.ClientArea()->mapTo(&form, at));
 }
 
 // Aims at the middle of the slot's card as it lies now; a hidden card leaves the board, or whatever lies
@@ -99,20 +103,27 @@ void Hands::clickCard(int col, int row)
     clickOnBoard(QPoint(card.Left() + card.Width() / 2, card.Top() + card.Height() / 2));
 }
 
-// The item's title on the menu bar, then the item in the menu that drops down, if it does.
+// The item's title on the menu bar, unless its menu is dropped down already, then the item in the menu,
+// if it is down.
 void Hands::chooseFromMenu(const QString& item)
 {
     QAction* action = menuItem(item);
-    auto* bar = form.findChild<QMenuBar*>();
     QAction* title = action;
-    for (QAction* candidate : bar->actions()) {
+    for (QAction* candidate : form.findChild<QMenuBar*>()->actions()) {
         if (candidate->menu() && candidate->menu()->actions().contains(action))
             title = candidate;
     }
-    windows.Click(&form, bar->mapTo(&form, bar->actionGeometry(title).center()));
     QMenu* menu = title->menu();
+    if (!menu || !menu->isVisible())
+        clickTitle(title);
     if (menu && menu->isVisible())
-        windows.Click(menu, menu->actionGeometry(action).center());
+        desktop.Click(menu, menu->actionGeometry(action).center());
+}
+
+void Hands::clickTitle(QAction* title)
+{
+    auto* bar = form.findChild<QMenuBar*>();
+    desktop.Click(&form, bar->mapTo(&form, bar->actionGeometry(title).center()));
 }
 
 // Drops the list down by its arrow, unless it is down already, and clicks the item; nothing when the
@@ -124,14 +135,14 @@ void Hands::pickFromList(int item)
         return;
     QAbstractItemView* view = list.view();
     if (!view->isVisible()) {
-        windows.Click(&form, list.mapTo(&form, QPoint(list.width() - kEdgeDistance, list.height() / 2)));
+        desktop.Click(&form, list.mapTo(&form, QPoint(list.width() - kEdgeDistance, list.height() / 2)));
         QThread::msleep(static_cast<unsigned long>(QGuiApplication::styleHints()->mouseDoubleClickInterval()
                                                    + kAfterDropDownMs));
     }
     if (!view->isVisible() || item > view->model()->rowCount())
         return;
     const QRect place = view->visualRect(view->model()->index(item - 1, 0));
-    windows.Click(view->window(), view->viewport()->mapTo(view->window(), place.center()));
+    desktop.Click(view->window(), view->viewport()->mapTo(view->window(), place.center()));
 }
 
 void Hands::pressOk()
@@ -145,7 +156,7 @@ void Hands::pressOk()
     else if (dialog == Form3)
         ok = Form3->Button1;
     if (ok)
-        windows.Click(ok);
+        desktop.Click(ok);
 }
 
 // A tick as the timer would deliver it, only while it runs.
@@ -154,7 +165,7 @@ void Hands::tick(const QString& timer)
     TTimer* ticking = timerNamed(timer);
     if (ticking->Enabled())
         RunHandler(ticking->OnTimer());
-    windows.Settle();
+    desktop.Settle();
 }
 
 QAction* Hands::menuItem(const QString& name) const

@@ -10,11 +10,11 @@ class QAction;
 class QWidget;
 class TForm1;
 class TTimer;
-class WindowSystem;
+class Desktop;
 
 class Hands {
 public:
-    Hands(TForm1& form, WindowSystem& windows);
+    Hands(TForm1& form, Desktop& desktop);
 
     void Perform(const Step& step);
 
@@ -22,6 +22,7 @@ private:
     void clickOnBoard(QPoint at);
     void clickCard(int col, int row);
     void chooseFromMenu(const QString& item);
+    void clickTitle(QAction* title);
     void pickFromList(int item);
     void pressOk();
     void tick(const QString& timer);
@@ -29,5 +30,5 @@ private:
     TTimer* timerNamed(const QString& name) const;
 
     TForm1& form;
-    WindowSystem& windows;
+    Desktop& desktop;
 };

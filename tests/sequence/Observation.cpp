@@ -6,13 +6,20 @@
 #include "TImage.h"
 #include "shell/Unit1.h"
 #include "windows/Unit4.h"
+#include "sequence/Desktop.h"
+#include "sequence/MenuTitles.h"
 #include "sequence/ModalSteps.h"
+#include "sequence/Step.h"
 #include "support/KeyboardTarget.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenuBar>
 
 namespace {
+
+// A point just inside a title's left edge, clear of its text.
+constexpr int kInsideTitle = 3;
 
 bool within(const QWidget* widget, const QWidget* outer)
 {
@@ -62,6 +69,44 @@ void observeSlots(const TForm1& form, Observation& seen)
     }
 }
 
+// A style may draw the title the keys are on as plain as the rest, and a narrow bar may have no room for
+// it; the bar then shows nothing.
+bool highlightShown(QMenuBar& bar)
+{
+    QAction* active = bar.activeAction();
+    const auto inSight = [&bar](QAction* title) { return bar.rect().contains(bar.actionGeometry(title)); };
+    if (!active || !inSight(active))
+        return false;
+    const QImage drawn = bar.grab().toImage();
+    const auto edgeOf = [&](QAction* title) {
+        const QRect place = bar.actionGeometry(title);
+        return drawn.pixel(place.left() + kInsideTitle, place.center().y());
+    };
+    for (QAction* other : bar.actions()) {
+        if (other != active && inSight(other))
+            return edgeOf(other) != edgeOf(active);
+    }
+    return true;
+}
+
+QStringList titlesInSight(const TForm1& form, QMenuBar& bar, const Desktop& desktop)
+{
+    QStringList inSight;
+    for (const QString& name : TitleNames()) {
+        const QRect place = bar.actionGeometry(MenuTitle(form, name));
+        QWidget* window = bar.window();
+        if (bar.rect().contains(place) && desktop.WidgetAt(window, bar.mapTo(window, place.center())) == &bar)
+            inSight.append(name);
+    }
+    return inSight;
+}
+
+bool pictureInSight(const TForm1& form, const Desktop& desktop)
+{
+    QWidget* picture = form.Form4->im;
+    return desktop.WidgetAt(form.Form4, picture->mapTo(form.Form4, picture->rect().center())) == picture;
+}
+
 } // namespace
 
 QString PlaceName(KeyboardPlace place)
@@ -96,7 +141,7 @@ bool Observation::dealt() const
     return false;
 }
 
-Observation Observe(const TForm1& form, const ModalSteps& dialogs)
+Observation Observe(const TForm1& form, const ModalSteps& dialogs, const Desktop& desktop)
 {
     Observation seen;
     observeSlots(form, seen);
@@ -121,8 +166,12 @@ Observation Observe(const TForm1& form, const ModalSteps& dialogs)
     seen.modal = QApplication::activeModalWidget();
     seen.modalTitle = seen.modal ? seen.modal->windowTitle() : QString();
     seen.previewShown = form.Form4->Visible();
-    const auto* bar = form.findChild<QMenuBar*>();
+    seen.pictureInSight = seen.previewShown && pictureInSight(form, desktop);
+    auto* bar = form.findChild<QMenuBar*>();
     seen.barHighlighted = bar && bar->activeAction();
+    seen.highlightShown = highlightShown(*bar);
+    seen.openMenu = OpenMenuName(form);
+    seen.titlesInSight = titlesInSight(form, *bar, desktop);
     seen.messages = dialogs.messages.size();
     return seen;
 }

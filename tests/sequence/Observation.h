@@ -8,10 +8,12 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 
+class Desktop;
 class ModalSteps;
 class TForm1;
 
@@ -49,7 +51,11 @@ struct Observation {
     QPointer<QWidget> modal; // the open dialog or message box
     QString modalTitle;
     bool previewShown = false;
+    bool pictureInSight = false; // and a click at its picture reaches the picture
     bool barHighlighted = false;
+    bool highlightShown = false; // and the bar draws that title otherwise than the rest
+    QString openMenu;            // the name of the title whose menu is dropped down, if one is
+    QStringList titlesInSight;   // the titles that drop a menu down that a click at them reaches
     qsizetype messages = 0; // message boxes shown so far
 
     const SlotSeen& at(int col, int row) const { return cells[index(col, row)]; }
@@ -57,4 +63,5 @@ struct Observation {
     bool dealt() const;
 };
 
-Observation Observe(const TForm1& form, const ModalSteps& dialogs);
+// What a click reaches is the desktop's to tell: on a screen a window may lie over another.
+Observation Observe(const TForm1& form, const ModalSteps& dialogs, const Desktop& desktop);

@@ -11,9 +11,12 @@
 #include "sequence/Hands.h"
 #include "sequence/ModalSteps.h"
 #include "sequence/Observation.h"
+#include "sequence/PrivateX.h"
 #include "sequence/WindowSystem.h"
+#include "sequence/XDesktop.h"
 #include "support/ProgramFolder.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -24,6 +27,19 @@ namespace {
 
 const QSize kStartClientSize(800, 600);
 const QString kCaptionWithSet = QStringLiteral("Zapamo - ");
+
+// Off screen the tester stands in for a window manager; on the X server the real one acts.
+std::unique_ptr<Desktop> desktopFor(const World& world)
+{
+    const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (world.x11 && (!onX || !OnPrivateX()))
+        throw std::runtime_error("a row found on the X server plays on one: replay it with zapamo_sequences");
+    if (!world.x11 && onX)
+        throw std::runtime_error("a row found off screen plays off screen");
+    if (world.x11)
+        return std::make_unique<XDesktop>();
+    return std::make_unique<WindowSystem>();
+}
 
 class Session {
 public:
@@ -51,7 +67,7 @@ private:
     ProgramFolder folder;
     Rules rules;
     ModalSteps dialogs;
-    WindowSystem windows;
+    std::unique_ptr<Desktop> desktop;
     std::unique_ptr<Program> program;
     TForm1* form = nullptr;
     std::unique_ptr<FrozenTimers> timers;
@@ -64,7 +80,8 @@ Session::Session(const World& world, StepSource& source, const PlayOptions& opti
     : world(world)
     , source(source)
     , options(options)
-    , rules(folder.path())
+    , rules(folder.path(), world.x11)
+    , desktop(desktopFor(world))
 {
 }
 
@@ -96,7 +113,7 @@ void Session::start()
     timers = std::make_unique<FrozenTimers>();
     for (const TTimer* timer : {&form->Ti, &form->Ti2, &form->Ti3, &form->Form4->ReleaseTimer})
         timers->Freeze(*timer);
-    hands = std::make_unique<Hands>(*form, windows);
+    hands = std::make_unique<Hands>(*form, *desktop);
     dialogs.whileOpen = [this](QWidget& dialog) { playWhileOpen(dialog); };
     RecordPlaying(world, outcome.played);
     judge(std::nullopt);
@@ -145,13 +162,13 @@ void Session::playWhileOpen(QWidget& dialog)
 
 void Session::judge(const std::optional<Step>& step)
 {
-    windows.Settle();
+    desktop->Settle();
     if (programEnded()) {
         outcome.programEnded = true;
         stopped = true;
         return;
     }
-    const Observation seen = Observe(*form, dialogs);
+    const Observation seen = Observe(*form, dialogs, *desktop);
     trace(step, seen);
     outcome.blinked = outcome.blinked || seen.blinking;
     outcome.previewed = outcome.previewed || seen.previewShown;

@@ -34,8 +34,9 @@ QString messageKind(const QString& message)
 
 } // namespace
 
-Rules::Rules(QString programFolder)
+Rules::Rules(QString programFolder, bool x11)
     : programFolder(std::move(programFolder))
+    , x11(x11)
 {
 }
 
@@ -50,6 +51,10 @@ std::vector<Breach> Rules::Check(const std::optional<Step>& step, const Observat
     if (step && last) {
         note(CheckClosedBy(*step, *last, seen));
         note(CheckTurnedBy(*step, *last, seen));
+        if (x11) {
+            note(CheckTitleOpens(*step, *last, seen));
+            note(CheckEscapeLeavesMenus(*step, *last, seen));
+        }
     }
     rememberTurns(seen);
     last = seen;

@@ -22,8 +22,9 @@ struct Breach {
 
 class Rules {
 public:
-    // The folder the program lives in, ending with a slash.
-    explicit Rules(QString programFolder);
+    // The folder the program lives in, ending with a slash; on the X server the menu titles are
+    // clicked, and the way out of the menus judged, too.
+    Rules(QString programFolder, bool x11);
 
     // After a step, when a dialog a step opened has come up, or right after start-up (no step then):
     // every rule broken now, the step's own first.
@@ -37,6 +38,7 @@ private:
     void rememberTurns(const Observation& seen);
 
     QString programFolder;
+    bool x11;
     std::optional<Observation> last;
     qsizetype messagesJudged = 0;
     int turnsMade = 0;

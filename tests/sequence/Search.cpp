@@ -99,8 +99,9 @@ void Searcher::Run()
 void Searcher::play(int run)
 {
     const std::uint32_t seed = options.firstSeed + static_cast<std::uint32_t>(run);
-    const World world = World::Random(seed);
-    ChosenSteps chosen(seed, options.length);
+    World world = World::Random(seed);
+    world.x11 = options.x11;
+    ChosenSteps chosen(seed, options.length, options.x11);
     const Outcome outcome = Play(world, chosen, {passOver});
     ++runs;
     steps += static_cast<long>(outcome.played.size());

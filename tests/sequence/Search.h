@@ -15,6 +15,7 @@ struct SearchOptions {
     double secondsBefore = 0; // spent by earlier search processes of the same search
     int length = 200;   // steps of a run at most
     int rowsPerRule = 1; // different shrunk rows to find for a rule before it is passed over
+    bool x11 = false;    // the worlds played on the real X server this process shows on
     QString findingsPath;
 };
 

@@ -15,6 +15,8 @@ std::optional<Step> namedStep(const QString& word)
         return Step{StepKind::Key, word};
     if (MenuItemNames().contains(word))
         return Step{StepKind::Menu, word};
+    if (TitleNames().contains(word))
+        return Step{StepKind::Title, word};
     if (TimerNames().contains(word))
         return Step{StepKind::Tick, word};
     if (word == QLatin1String("Board"))
@@ -50,6 +52,7 @@ QString Step::Text() const
     case StepKind::Key:
     case StepKind::Type:
     case StepKind::Menu:
+    case StepKind::Title:
     case StepKind::Tick:
         break;
     }
@@ -105,6 +108,13 @@ const QStringList& MenuItemNames()
 {
     static const QStringList names = {"Nov1", "KOnec1",   "Lehk1", "Lehk2",     "Stedn1",
                                       "k1",   "Velmitk1", "Vbr1",  "Oprogramu1"};
+    return names;
+}
+
+// The titles that drop a menu down; the others are commands, chosen as menu items.
+const QStringList& TitleNames()
+{
+    static const QStringList names = {"Hra1", "Nastaven1"};
     return names;
 }
 

@@ -14,7 +14,9 @@ enum class StepKind {
     Card,    // a click at the middle of a slot's card: "Card2,3" (column, row)
     Board,   // a click on the empty board at its bottom-right corner: "Board"
     Corner,  // a click at the top-left corner of the board, where the set list lies when shown: "Corner"
-    Menu,    // a menu command chosen with the mouse, by the item's name: "Nov1", "Velmitk1", "Vbr1" ...
+    Menu,    // a menu command chosen with the mouse, by the item's name: "Nov1", "Velmitk1", "Vbr1" ...; its
+             // title is clicked first unless its menu is open already
+    Title,   // a click on a menu title that drops a menu down, by the menu's name: "Hra1", "Nastaven1"
     Pick,    // the set list dropped down with the mouse and its n-th item clicked: "Pick2"
     Ok,      // a click on the OK button of the open dialog or message box: "OK"
     Picture, // a click on the preview's picture: "Picture"
@@ -42,4 +44,5 @@ QString StepsText(const Steps& steps);
 // The named keys and menu items the player uses, in a fixed order.
 const QStringList& KeyNames();
 const QStringList& MenuItemNames();
+const QStringList& TitleNames();
 const QStringList& TimerNames();

@@ -58,8 +58,29 @@ std::optional<Breach> CheckClosedBy(const Step& step, const Observation& before,
     if ((dialogHadTheKey || (step.kind == StepKind::Ok && before.modal)) && sameDialogOpen(before, seen))
         return Breach{step.Text() + QStringLiteral(" does not close the dialog ") + before.modalTitle, before.modalTitle};
     const bool previewHadTheKey = before.place == KeyboardPlace::Preview && isKey(step, {"Escape", "Space", "Return"});
-    const bool previewClickable = before.previewShown && !before.modal && !before.popupOpen;
+    const bool previewClickable = before.pictureInSight && !before.modal && !before.popupOpen;
     if ((previewHadTheKey || (step.kind == StepKind::Picture && previewClickable)) && seen.previewShown)
         return Breach{step.Text() + QStringLiteral(" does not close the preview"), {}};
     return std::nullopt;
+}
+
+std::optional<Breach> CheckTitleOpens(const Step& step, const Observation& before, const Observation& seen)
+{
+    if (step.kind != StepKind::Title || before.modal || before.popupOpen || !before.titlesInSight.contains(step.name)
+        || seen.openMenu == step.name)
+        return std::nullopt;
+    return Breach{QStringLiteral("a click on a menu title drops no menu down"), step.name};
+}
+
+std::optional<Breach> CheckEscapeLeavesMenus(const Step& step, const Observation& before, const Observation& seen)
+{
+    const bool inMenus = (before.place == KeyboardPlace::Popup && !before.openMenu.isEmpty())
+                         || before.place == KeyboardPlace::MenuBar;
+    const bool left = !seen.popupOpen && !seen.modal && !seen.highlightShown;
+    if (!isKey(step, {"Escape"}) || !inMenus || !left)
+        return std::nullopt;
+    if (seen.place == KeyboardPlace::Board || (seen.place == KeyboardPlace::SetList && seen.listShown))
+        return std::nullopt;
+    return Breach{QStringLiteral("after Escape left the menus the keyboard is on ") + PlaceName(seen.place),
+                  seen.keyboardWidget};
 }

@@ -2,22 +2,19 @@
 #include "sequence/Supervisor.h"
 
 #include "sequence/Findings.h"
+#include "sequence/SelfProcess.h"
 #include "sequence/Shrinker.h"
 
 #include <QFile>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -25,7 +22,6 @@ namespace {
 constexpr int kBrokeRule = 10;
 constexpr int kCrashShrinkTries = 300;
 constexpr auto kCrashShrinkTime = std::chrono::seconds(120);
-constexpr char kSelf[] = "/proc/self/exe";
 
 using Clock = std::chrono::steady_clock;
 
@@ -37,30 +33,6 @@ std::string temporaryPath(const char* pattern)
         throw std::runtime_error("cannot make a temporary file");
     ::close(fd);
     return path;
-}
-
-// Runs this program with the arguments and waits for it; quiet children write nowhere.
-int runSelf(const std::vector<std::string>& arguments, bool quiet)
-{
-    std::vector<char*> argv{const_cast<char*>(kSelf)};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (quiet) {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    }
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, kSelf, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        throw std::runtime_error("cannot start another search process");
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
 }
 
 bool died(int status)
@@ -78,7 +50,7 @@ QString deathRule(int status)
 Finding shrinkCrash(const QString& rule, std::uint32_t seed, double seconds, const World& world, const Steps& steps)
 {
     const StillFails diesAlike = [&rule](const World& candidate, const Steps& candidateSteps) {
-        const int status = runSelf({"--replay", candidate.Text().toStdString(), StepsText(candidateSteps).toStdString()}, true);
+        const int status = RunSelf({"--replay", candidate.Text().toStdString(), StepsText(candidateSteps).toStdString()}, true);
         return died(status) && deathRule(status) == rule;
     };
     const Shrunk shrunk = Shrink(world, steps, diesAlike, {kCrashShrinkTries, Clock::now() + kCrashShrinkTime});
@@ -114,13 +86,13 @@ int Supervise(const SearchPlan& plan)
     bool crashed = false;
     for (int firstRun = 0; elapsed() < plan.seconds && (plan.runs < 0 || firstRun < plan.runs);) {
         std::remove(crashPath.c_str());
-        const int status = runSelf({"--search-child", "--seed", std::to_string(plan.seed), "--first-run",
+        const int status = RunSelf({"--search-child", "--seed", std::to_string(plan.seed), "--first-run",
                                     std::to_string(firstRun), "--runs",
                                     std::to_string(plan.runs < 0 ? -1 : plan.runs - firstRun), "--seconds",
                                     std::to_string(plan.seconds - elapsed()), "--seconds-before",
                                     std::to_string(elapsed()), "--length", std::to_string(plan.length), "--rows-per-rule",
-                                    std::to_string(plan.rowsPerRule), "--findings",
-                                    findingsPath, "--crash-file", crashPath},
+                                    std::to_string(plan.rowsPerRule), "--mode", plan.x11 ? "x11" : "offscreen",
+                                    "--findings", findingsPath, "--crash-file", crashPath},
                                    false);
         if (!died(status))
             break;

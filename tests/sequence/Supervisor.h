@@ -11,6 +11,7 @@ struct SearchPlan {
     int runs = -1;
     int length = 200;
     int rowsPerRule = 1;
+    bool x11 = false; // played on the real X server this process runs on
 };
 
 // Returns 0 when no rule broke and the process never died, 1 otherwise.

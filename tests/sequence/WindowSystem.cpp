@@ -11,7 +11,6 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 
-#include <algorithm>
 
 void WindowSystem::Press(int key)
 {
@@ -39,19 +38,16 @@ void WindowSystem::Click(QWidget* window, QPoint at)
                          || (QApplication::activeModalWidget() && QApplication::activeModalWidget() != window);
     if (!blocked && QApplication::activeWindow() != window)
         activate(window);
-    const QPoint inside(std::clamp(at.x(), 0, std::max(0, window->width() - 1)),
-                        std::clamp(at.y(), 0, std::max(0, window->height() - 1)));
-    QWidget* widget = window->childAt(inside);
-    if (!widget)
-        widget = window;
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->mapFrom(window, inside));
+    QWidget* widget = WidgetAt(window, at);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->mapFrom(window, inside(window, at)));
     Settle();
 }
 
-void WindowSystem::Click(QWidget* widget)
+// The widget at that place in the window, whatever lies over it on a screen.
+QWidget* WindowSystem::WidgetAt(QWidget* window, QPoint at) const
 {
-    QWidget* window = widget->window();
-    Click(window, widget->mapTo(window, widget->rect().center()));
+    QWidget* widget = window->childAt(inside(window, at));
+    return widget ? widget : window;
 }
 
 void WindowSystem::Settle()

@@ -3,22 +3,22 @@
 // first makes its window active, and when the active window goes the last one used takes its place.
 #pragma once
 
-#include <QPoint>
+#include "sequence/Desktop.h"
+
 #include <QPointer>
 
 #include <vector>
 
-class QWidget;
-
-class WindowSystem {
+class WindowSystem : public Desktop {
 public:
-    void Press(int key);
-    void Type(QChar character);
-    // A left click at a point of a window; a window behind a modal one or an open popup stays as it is.
-    void Click(QWidget* window, QPoint at);
-    void Click(QWidget* widget);
+    void Press(int key) override;
+    void Type(QChar character) override;
+    // A window behind a modal one or an open popup stays as it is.
+    void Click(QWidget* window, QPoint at) override;
+    using Desktop::Click;
+    QWidget* WidgetAt(QWidget* window, QPoint at) const override;
     // Lets every queued event happen, then gives the keyboard back to a window if none has it.
-    void Settle();
+    void Settle() override;
 
 private:
     void activate(QWidget* window);

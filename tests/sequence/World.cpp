@@ -11,6 +11,7 @@
 namespace {
 
 constexpr char kDefaultBack[] = "_o.jpg";
+constexpr char kOnX11[] = "x11";
 const QRegularExpression kSeed(QStringLiteral("^seed=([0-9]+)$"));
 const QRegularExpression kRemembered(QStringLiteral("^ini=([0-9]+)$"));
 const QRegularExpression kSet(QStringLiteral("^([^:=\\s]+):([0-9]+)(?::([^:\\s]+))?$"));
@@ -25,6 +26,8 @@ bool chance(std::mt19937& random, int percent)
 QString World::Text() const
 {
     QStringList words = {QStringLiteral("seed=%1").arg(seed)};
+    if (x11)
+        words.append(QLatin1String(kOnX11));
     for (const SetRecipe& set : sets) {
         QString word = QStringLiteral("%1:%2").arg(set.name).arg(set.faces);
         if (set.backName != QLatin1String(kDefaultBack))
@@ -42,6 +45,8 @@ std::optional<World> World::Parse(const QString& text)
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (const auto match = kSeed.match(word); match.hasMatch())
             world.seed = match.captured(1).toUInt();
+        else if (word == QLatin1String(kOnX11))
+            world.x11 = true;
         else if (const auto match = kRemembered.match(word); match.hasMatch())
             world.rememberedSet = match.captured(1).toInt();
         else if (const auto match = kSet.match(word); match.hasMatch())

@@ -27,6 +27,7 @@ done <<'ROWS'
 --seconds|2|stderr
 --seconds soon|2|stderr
 --runs 99999999999|2|stderr
+--mode onscreen|2|stderr
 --replay only-a-world|2|stderr
 ROWS
 exit $((failures > 0))

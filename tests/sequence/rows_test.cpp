@@ -1,10 +1,15 @@
 // Sequences the tester found breaking a rule of the game, shrunk, one row each; every row must now play
-// through without breaking any rule.
+// through without breaking any rule. A row found on the X server replays on a private one, in a process
+// of its own, as the program's application is drawn off screen here.
 #include "sequence/Player.h"
+
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr int kLongestReplayMs = 120000;
 
 struct Row {
     const char* name;
@@ -60,12 +65,27 @@ void PrintTo(const Row& row, std::ostream* out)
 
 class SequenceRow : public testing::TestWithParam<Row> {};
 
+void replayOnX(const Row& row)
+{
+    QProcess replay;
+    replay.setProcessChannelMode(QProcess::MergedChannels);
+    replay.start(QStringLiteral(ZAPAMO_SEQUENCES),
+                 {QStringLiteral("--replay"), QString::fromUtf8(row.world), QString::fromUtf8(row.steps)});
+    ASSERT_TRUE(replay.waitForFinished(kLongestReplayMs)) << "the replay did not end";
+    EXPECT_EQ(replay.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(replay.exitCode(), 0) << replay.readAll().toStdString();
+}
+
 TEST_P(SequenceRow, playsWithoutBreakingARule)
 {
     const Row& row = GetParam();
     const std::optional<World> world = World::Parse(QString::fromUtf8(row.world));
     const std::optional<Steps> steps = ParseSteps(QString::fromUtf8(row.steps));
     ASSERT_TRUE(world && steps) << "the row does not parse";
+    if (world->x11) {
+        replayOnX(row);
+        return;
+    }
     const Outcome outcome = Replay(*world, *steps);
     EXPECT_FALSE(outcome.breach) << outcome.breach->rule.toStdString() << ": " << outcome.breach->detail.toStdString()
                                  << "\n  after " << StepsText(outcome.played).toStdString();

@@ -8,11 +8,12 @@ namespace {
 
 TEST(SequenceText, everyStepReadsBackAsWritten)
 {
-    const QString text = QStringLiteral("Left F10 Return a A Card2,3 Board Corner Nov1 Velmitk1 Pick2 OK Picture "
-                                        "Size640x480 Ti Ti2 Ti3 Release");
+    const QString text = QStringLiteral("Left F10 Return a A Card2,3 Board Corner Nov1 Velmitk1 Hra1 Nastaven1 Pick2 "
+                                        "OK Picture Size640x480 Ti Ti2 Ti3 Release");
     const std::optional<Steps> steps = ParseSteps(text);
     ASSERT_TRUE(steps);
-    EXPECT_EQ(steps->size(), 18u);
+    EXPECT_EQ(steps->size(), 20u);
+    EXPECT_EQ(steps->at(10).kind, StepKind::Title);
     EXPECT_EQ(StepsText(*steps), text);
 }
 
@@ -25,12 +26,19 @@ TEST(SequenceText, unknownWordIsNamed)
 
 TEST(SequenceText, worldReadsBackAsWritten)
 {
-    const QString text = QStringLiteral("seed=42 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1");
-    const std::optional<World> world = World::Parse(text);
-    ASSERT_TRUE(world);
-    EXPECT_EQ(world->sets.size(), 3u);
-    EXPECT_EQ(world->sets[2].backName, "_O.JPG");
-    EXPECT_EQ(world->Text(), text);
+    const struct {
+        const char* text;
+        bool x11;
+    } worlds[] = {{"seed=42 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1", false},
+                  {"seed=42 x11 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1", true}};
+    for (const auto& [text, x11] : worlds) {
+        const std::optional<World> world = World::Parse(QString::fromLatin1(text));
+        ASSERT_TRUE(world) << text;
+        EXPECT_EQ(world->sets.size(), 3u) << text;
+        EXPECT_EQ(world->sets[2].backName, "_O.JPG") << text;
+        EXPECT_EQ(world->x11, x11) << text;
+        EXPECT_EQ(world->Text(), QString::fromLatin1(text));
+    }
 }
 
 // The failure needs "Vbr1" somewhere before "Return"; everything else goes.

@@ -1,6 +1,6 @@
-// A private X display for end-to-end tests: Xvfb with openbox on it, driven with xdotool and looked at
+// A private X display with a window manager: Xvfb with openbox on it, driven with xdotool and looked at
 // through screenshots.
-#include "XSession.h"
+#include "support/XSession.h"
 
 #include <QDir>
 #include <QElapsedTimer>

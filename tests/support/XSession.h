@@ -1,5 +1,5 @@
-// A private X display for end-to-end tests: Xvfb with openbox on it, driven with xdotool and looked at
-// through screenshots.
+// A private X display with a window manager, for the end-to-end tests and the sequence tester's real-X
+// mode: Xvfb with openbox on it, driven with xdotool and looked at through screenshots.
 #pragma once
 
 #include <QByteArray>
