@@ -56,6 +56,14 @@ const Row kRows[] = {
      "Card4,2 Card2,2 Ti Ti3 Ti3 Ti3 Ti3 F10 Ti3 Ti3 Return"}, // 2.0 s
     {"frameStaysInTheGridAfterTwoRefusedLevels", "seed=1797357835 abeceda:6",
      "Velmitk1 Size640x480 Return F10 Right Down Return Return End"}, // 29.6 s
+    // Found on the X server by the search on the code of d6674a7 (search seeds 1, 3 and 200).
+    // Escape leaves the menus with the keys on the board, however the menu was opened.
+    {"escapeLeavesAMenuOpenedByF10", "seed=2 x11 abeceda:6", "F10 Escape"}, // 12.0 s
+    {"escapeLeavesAMenuOpenedByAClick", "seed=200 x11 abeceda:10", "Hra1 Escape"}, // 0.3 s
+    // A click on a title drops its menu down after the keyboard has been in the menus.
+    {"titleClickedAfterF10AndAClickOnTheBoardDropsItsMenu", "seed=1 x11 abeceda:10", "F10 Card1,2 Nastaven1"}, // 3.8 s
+    {"titleClickedAfterAnItemClickedInAMenuOpenedByF10DropsItsMenu", "seed=19 x11 abeceda:10",
+     "F10 Nov1 Nastaven1"}, // 56.8 s
 };
 
 void PrintTo(const Row& row, std::ostream* out)
