@@ -87,6 +87,11 @@ bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
     // The pointer leaving the bar takes the highlight off a command on it.
     if (watched == bar && event->type() == QEvent::Leave)
         giveBackOnceIdle();
+    // Keys that went along the bar onto a command keep it in the state of an open menu, where the pointer
+    // coming over a title would open that menu and the click on it close it again: the pointer comes first.
+    if (watched == bar && event->type() == QEvent::MouseMove && before && bar->activeAction()
+        && !bar->activeAction()->menu())
+        leaveMenus();
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -64,6 +64,11 @@ const Row kRows[] = {
     {"titleClickedAfterF10AndAClickOnTheBoardDropsItsMenu", "seed=1 x11 abeceda:10", "F10 Card1,2 Nastaven1"}, // 3.8 s
     {"titleClickedAfterAnItemClickedInAMenuOpenedByF10DropsItsMenu", "seed=19 x11 abeceda:10",
      "F10 Nov1 Nastaven1"}, // 56.8 s
+    // Found on the X server after the fixes above (search seeds 1 and 500): keys gone along the bar onto a
+    // command, the pointer then coming over a title.
+    {"titleClickedAfterTheKeysWentAlongTheBarToACommandDropsItsMenu", "seed=24 x11 abeceda:10",
+     "F10 Right Right Hra1"}, // 125.7 s
+    {"titleClickedAfterLeftFromAClickedMenuDropsItsMenu", "seed=516 x11 abeceda:15", "Hra1 Left Nastaven1"}, // 67.6 s
 };
 
 void PrintTo(const Row& row, std::ostream* out)
