@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         RealFile{"jpegsuite/baseline/32x32x8_rgb_interleaved.jpg", {32, 32}, ""},
         RealFile{"jpegsuite/baseline/32x32x8_dnl.jpg", {}, "Empty JPEG image"},
         RealFile{"jpegsuite/progressive_arithmetic/32x32x8_ycbcr_interleaved.jpg", {32, 32}, ""},
-        RealFile{"jpegsuite/progressive_arithmetic/32x32x8_grayscale_spectral_all.jpg", {32, 32}, ""},
+        RealFile{"jpegsuite/progressive_arithmetic/32x32x8_grayscale_ac_one_scan_each.jpg", {32, 32}, ""},
         RealFile{"jpegsuite/extended_huffman/32x32x12_ycbcr_interleaved.jpg", {}, "Unsupported JPEG data precision 12"},
         RealFile{"go/video-001.q50.422.jpeg", {150, 103}, ""},
         RealFile{"go/video-001.q50.440.jpeg", {150, 103}, ""},
