@@ -30,7 +30,7 @@ BenchGame::BenchGame(const QString& programFolder, QSize clientSize)
     main = &program->MainForm();
 
     for (const auto [col, row] : GridScan(kMaxCols, kMaxRows))
-        main->Cards[col][row].Image->installEventFilter(this);
+        main->CardImages[col][row]->installEventFilter(this);
     main->Form4->im->installEventFilter(this);
 
     main->show();
@@ -64,14 +64,14 @@ void BenchGame::chooseSet(const QString& name)
 
 QString BenchGame::setName() const
 {
-    QString dir = main->SetDir;
+    QString dir = main->board().SetDir;
     dir.chop(1);
     return dir.mid(dir.lastIndexOf(u'/') + 1);
 }
 
 QString BenchGame::facePath(int n) const
 {
-    return main->SetDir + QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0'));
+    return main->board().SetDir + QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0'));
 }
 
 QAction* BenchGame::levelAction(int cols, int rows)
@@ -85,9 +85,9 @@ QAction* BenchGame::levelAction(int cols, int rows)
 
 TImage* BenchGame::cardWithFace(const QString& path)
 {
-    for (const auto [col, row] : GridScan(main->Cols, main->Rows))
-        if (main->Cards[col][row].FileName == path)
-            return main->Cards[col][row].Image;
+    for (const auto [col, row] : GridScan(main->board().Cols, main->board().Rows))
+        if (main->board().Cards[col][row].FileName == path)
+            return main->CardImages[col][row];
     return nullptr;
 }
 
@@ -123,12 +123,12 @@ void BenchGame::settle()
 void BenchGame::playToTheEnd()
 {
     TForm1& form = *main;
-    for (int pair = 1; pair <= form.CardCount / 2; ++pair) {
-        for (const auto [col, row] : GridScan(form.Cols, form.Rows)) {
-            if (form.Cards[col][row].Id != pair)
+    for (int pair = 1; pair <= form.board().CardCount / 2; ++pair) {
+        for (const auto [col, row] : GridScan(form.board().Cols, form.board().Rows)) {
+            if (form.board().Cards[col][row].Id != pair)
                 continue;
-            form.CardClick(*form.Cards[col][row].Image);
-            form.Cards[col][row].Image->repaint();
+            form.CardClick(*form.CardImages[col][row]);
+            form.CardImages[col][row]->repaint();
         }
         // The pair check would tick after 100 ms; ticking it at once judges the pair the same way.
         if (form.Ti.Enabled())
@@ -138,7 +138,7 @@ void BenchGame::playToTheEnd()
         form.Ti3Timer();
         drawBoard();
     }
-    if (!form.AllPairsFound())
+    if (!form.game().AllPairsFound())
         throw std::runtime_error("the game did not end");
 }
 
@@ -149,8 +149,8 @@ int BenchGame::paints(const TImage& image) const
 
 bool BenchGame::allCardsPaintedSince(const QHash<const QObject*, int>& before) const
 {
-    for (const auto [col, row] : GridScan(main->Cols, main->Rows)) {
-        const QObject* card = main->Cards[col][row].Image;
+    for (const auto [col, row] : GridScan(main->board().Cols, main->board().Rows)) {
+        const QObject* card = main->CardImages[col][row];
         if (paintCount.value(card) == before.value(card))
             return false;
     }

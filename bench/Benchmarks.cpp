@@ -159,7 +159,7 @@ CardView cardView(BenchGame& game, const QString& set, const QString& face)
     dealSixByFive(game, set);
     CardView view;
     view.natural = ReadJpegFileHeader(face).uprightSize();
-    const PictureBox card = game.form().Cards[1][1].Image->Box();
+    const PictureBox card = game.form().CardImages[1][1]->Box();
     view.drawn = DevicePixels(DrawnSize(view.natural, card), card.ratio);
     view.scale = ScaleCovering(view.natural, view.drawn);
     return view;
@@ -232,7 +232,7 @@ void deal(BenchGame& game, const QString& set, int cols, int rows)
                 game.drawBoard();
             });
             return noNewMessages(state, game, messages) &&
-                   check(state, form.Cols == cols && form.Rows == rows, "the level was not dealt") &&
+                   check(state, form.board().Cols == cols && form.board().Rows == rows, "the level was not dealt") &&
                    check(state, cache.Decodes() - decodes == 1, "a cold deal should decode the back once") &&
                    check(state, game.allCardsPaintedSince(paints), "not every card was painted");
         });
@@ -257,7 +257,7 @@ void turn(BenchGame& game, const QString& set)
             cache.Clear();
             game.settle();
             TImage* card = game.cardWithFace(face);
-            if (!check(state, card && form.TurnState == 0, "no face-down card with " + face.toStdString()))
+            if (!check(state, card && form.board().TurnState == 0, "no face-down card with " + face.toStdString()))
                 return false;
             const int messages = game.messageCount();
             const int paints = game.paints(*card);
@@ -266,7 +266,7 @@ void turn(BenchGame& game, const QString& set)
                 card->repaint();
             });
             return noNewMessages(state, game, messages) &&
-                   check(state, form.TurnState == 1, "the card did not turn") &&
+                   check(state, form.board().TurnState == 1, "the card did not turn") &&
                    check(state, card->Picture.Image().size() == decodedSize, "the face was not decoded at card scale") &&
                    check(state, game.paints(*card) > paints, "the card was not painted");
         });
@@ -332,7 +332,7 @@ void relayout(BenchGame& game, const QString& set, bool finished)
             game.playToTheEnd();
         TForm1& form = game.form();
         const QSize base = game.clientSize();
-        const QSize grown = base + QSize(form.Cols, form.Rows);
+        const QSize grown = base + QSize(form.board().Cols, form.board().Rows);
         game.resizeClient(base);
         game.drawBoard();
         PictureCache& cache = SharedPictureCache();
@@ -341,7 +341,7 @@ void relayout(BenchGame& game, const QString& set, bool finished)
             larger = !larger;
             cache.Clear();
             game.settle();
-            const TImage& card = *form.Cards[1][1].Image;
+            const TImage& card = *form.CardImages[1][1];
             const QSize cardBefore(card.Width(), card.Height());
             const int messages = game.messageCount();
             const auto paints = paintsNow(game);

@@ -1,13 +1,12 @@
-// The board's building blocks: a card slot, the fixed 6 x 5 grid of slots and the pair table.
+// The board: the fixed 6 x 5 grid of card slots, the pair table, and how far the game has got.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <array>
 #include <cstddef>
 #include <iterator>
-
-class TImage;
 
 constexpr int kMaxCols = 6;
 constexpr int kMaxRows = 5;
@@ -33,9 +32,8 @@ private:
 };
 
 struct TCard {
-    int Id = kNone;         // pair number 1..15, or kNone when the slot holds no card
-    TImage* Image = nullptr; // owned by the main window
-    QString FileName;       // full path of the face picture
+    int Id = kNone;   // pair number 1..15, or kNone when the slot holds no card
+    QString FileName; // full path of the face picture; kept after the pair is found, for the preview
 };
 
 // Cards[column][row], both from 1.
@@ -89,4 +87,28 @@ public:
 private:
     int cols;
     int rows;
+};
+
+struct Board {
+    CardGrid Cards;
+    OneBasedArray<int, kMaxPairs> Pairs; // the picture number of each pair, or kNone
+    QString SetDir; // the folder of the set dealt from, ending with a slash
+    QString BackFile;
+    int PictureCount = 0;
+    // The grid of the level asked for. A level refused for too few pictures is still asked for: the game
+    // on the board goes on, and the next layout spreads its cards over this grid.
+    int Cols = 0;
+    int Rows = 0;
+    int FirstCol = 0;
+    int FirstRow = 0;
+    int SecondCol = 0;
+    int SecondRow = 0;
+    int TurnState = kNoCardTurned; // how far the turn under way has got
+    int CardCount = 0;             // Cols x Rows
+    int BlinkCount = 0;
+    int Attempts = 0;
+    // The grid the cards were last laid out in: empty until the first deal, then the asked grid as it
+    // was at the last layout.
+    QSize LaidOutGrid;
+    bool Over = false; // every pair found and the results shown: the cards open previews until the next deal
 };

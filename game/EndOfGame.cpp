@@ -1,20 +1,15 @@
-// The end of a game: the blink, the results dialog, and every card opening its picture afterwards.
-#include "shell/Unit1.h"
-
-#include "TImage.h"
-#include "TLabel.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
+// The end of a game: the blink, the results, and every card opening its picture afterwards.
+#include "Game.h"
 
 namespace {
 // The cards are hidden and shown this many times before the results appear.
 constexpr int kBlinkSteps = 6;
 } // namespace
 
-bool TForm1::AllPairsFound() const
+bool Game::AllPairsFound() const
 {
-    for (const auto [col, row] : GridScan(Cols, Rows)) {
-        if (Cards[col][row].Id != kNone)
+    for (const auto [col, row] : GridScan(state.Cols, state.Rows)) {
+        if (state.Cards[col][row].Id != kNone)
             return false;
     }
     return true;
@@ -23,41 +18,29 @@ bool TForm1::AllPairsFound() const
 // Each step hides or shows the cards as its count says, rather than flipping what is there: a resize
 // shows every card mid-blink, and the blink must still end with the cards shown. Only the cards laid out
 // blink: after a refused level the grid's other cells were never placed.
-void TForm1::ToggleCards()
+void Game::ToggleCards()
 {
-    const bool shown = BlinkCount % 2 == 0;
-    for (const auto [col, row] : GridScan(laidOutGrid.width(), laidOutGrid.height()))
-        Cards[col][row].Image->SetVisible(shown);
+    const bool shown = state.BlinkCount % 2 == 0;
+    for (const Slot slot : GridScan(state.LaidOutGrid.width(), state.LaidOutGrid.height()))
+        view.ShowCard(slot, shown);
 }
 
-void TForm1::Ti3Timer()
+void Game::BlinkStep()
 {
-    ++BlinkCount;
+    ++state.BlinkCount;
     ToggleCards();
-    if (BlinkCount < kBlinkSteps)
+    if (state.BlinkCount < kBlinkSteps)
         return;
-    Ti3.SetEnabled(false);
-    Form3->_pp->SetCaption(QString::number(Attempts));
-    Form3->ShowModal();
-    // Only cells that held a card of this game open a preview; an empty cell has no picture to show.
-    for (const auto [col, row] : GridScan(Cols, Rows)) {
-        TCard& card = Cards[col][row];
-        if (!card.FileName.isEmpty())
-            card.Image->SetOnClick([this](TImage& sender) { PreviewClick(sender); });
-    }
+    view.RunTimer(GameTimer::Blink, false);
+    view.ShowResults(state.Attempts);
+    state.Over = true;
 }
 
-// After the game each card is a thumbnail: its picture opens at natural size in the preview window.
-void TForm1::PreviewClick(TImage& Sender)
+// Only cells that held a card of this game open a preview; an empty cell has no picture to show.
+void Game::OpenPreview(Slot slot)
 {
-    Form4->Hide();
-    if (!findSlotAt(Sender, FirstCol, FirstRow))
+    if (card(slot).FileName.isEmpty())
         return;
-    TImage& im = *Form4->im;
-    im.Picture.LoadFromFile(Cards[FirstCol][FirstRow].FileName);
-    im.SetHeight(im.Picture.Height());
-    im.SetWidth(im.Picture.Width());
-    Form4->SetClientWidth(im.Left() * 2 + im.Width());
-    Form4->SetClientHeight(im.Top() * 2 + im.Height());
-    Form4->Show();
+    view.HidePreview();
+    view.ShowPreview(card(slot).FileName);
 }

@@ -1,104 +1,62 @@
 // The play: turning two cards, judging them as a pair, and turning a mismatch back.
-#include "shell/Unit1.h"
+#include "Game.h"
 
-#include "TImage.h"
-
-namespace {
-const QString kPairFound = QStringLiteral("Dvojice nalezena");
-const QString kTurnedBack = QStringLiteral("Karty otočeny zpět");
-} // namespace
-
-void TForm1::CardClick(TImage& Sender)
+// A slot without a card, a found card, and the first card clicked again are never turned and never count.
+void Game::TurnCard(Slot slot)
 {
-    if (TurnState == kPairBeingJudged)
+    if (state.TurnState == kPairBeingJudged || card(slot).Id == kNone)
         return;
-    const int left = Sender.Left();
-    const int top = Sender.Top();
-    if (TurnState == kFirstCardTurned && left == FirstLeft && top == FirstTop)
-        return;
-    int col = 0;
-    int row = 0;
-    // A cell that holds no card is never turned and never counts.
-    if (!findSlotAt(Sender, col, row) || Cards[col][row].Id == kNone)
+    if (state.TurnState == kFirstCardTurned && slot == first())
         return;
 
-    if (TurnState == kNoCardTurned) {
-        FirstCol = col;
-        FirstRow = row;
-        TurnState = kFirstCardTurned;
-        FirstLeft = left;
-        FirstTop = top;
-        TCard& first = Cards[FirstCol][FirstRow];
-        first.Image->Picture.LoadFromFile(first.FileName);
-        describeCards();
+    if (state.TurnState == kNoCardTurned) {
+        state.FirstCol = slot.col;
+        state.FirstRow = slot.row;
+        state.TurnState = kFirstCardTurned;
+        view.ShowFace(slot);
+        view.CardsChanged();
         return;
     }
-    SecondCol = col;
-    SecondRow = row;
-    TurnState = kPairBeingJudged;
-    FirstLeft = kNone;
-    FirstTop = kNone;
-    TCard& second = Cards[SecondCol][SecondRow];
-    second.Image->SetCursor(TCursor::crHourGlass);
-    Ti.SetEnabled(true);
-    ++Attempts;
-    second.Image->Picture.LoadFromFile(second.FileName);
-    describeCards();
+    state.SecondCol = slot.col;
+    state.SecondRow = slot.row;
+    state.TurnState = kPairBeingJudged;
+    view.ShowWaiting(slot, true);
+    view.RunTimer(GameTimer::PairCheck, true);
+    ++state.Attempts;
+    view.ShowFace(slot);
+    view.CardsChanged();
 }
 
-void TForm1::TiTimer()
+void Game::JudgePair()
 {
-    TCard& first = Cards[FirstCol][FirstRow];
-    TCard& second = Cards[SecondCol][SecondRow];
-    if (first.Id != second.Id) {
-        Ti.SetEnabled(false);
-        Ti2.SetEnabled(true);
+    TCard& firstCard = card(first());
+    TCard& secondCard = card(second());
+    view.RunTimer(GameTimer::PairCheck, false);
+    if (firstCard.Id != secondCard.Id) {
+        view.RunTimer(GameTimer::TurnBack, true);
         return;
     }
     // A found pair stays face up and out of play until the game is over.
-    first.Image->SetOnClick({});
-    second.Image->SetOnClick({});
-    first.Id = kNone;
-    second.Id = kNone;
-    Ti.SetEnabled(false);
-    TurnState = kNoCardTurned;
-    second.Image->SetCursor(TCursor::crHandPoint);
-    describeCards();
-    announcer->Say(kPairFound);
+    firstCard.Id = kNone;
+    secondCard.Id = kNone;
+    state.TurnState = kNoCardTurned;
+    view.ShowWaiting(second(), false);
+    view.CardsChanged();
+    view.PairFound();
     if (AllPairsFound()) {
-        BlinkCount = 0;
-        Ti3.SetEnabled(true);
+        state.BlinkCount = 0;
+        view.RunTimer(GameTimer::Blink, true);
     }
 }
 
-// The turn ends before the backs are loaded: a back that cannot be read is reported once, not every tick.
-void TForm1::Ti2Timer()
+// The turn ends before the backs are shown: a back that cannot be read is reported once, not every tick.
+void Game::TurnPairBack()
 {
-    Ti2.SetEnabled(false);
-    TurnState = kNoCardTurned;
-    TCard& first = Cards[FirstCol][FirstRow];
-    TCard& second = Cards[SecondCol][SecondRow];
-    second.Image->SetCursor(TCursor::crHandPoint);
-    first.Image->Picture.LoadFromFile(BackFile);
-    second.Image->Picture.LoadFromFile(BackFile);
-    describeCards();
-    announcer->Say(kTurnedBack);
-}
-
-bool TForm1::findSlotAt(const TImage& control, int& col, int& row) const
-{
-    // Cards are known by their place on the screen; a match in a later row wins.
-    bool found = false;
-    for (int r = 1; r <= Rows; ++r) {
-        for (int c = 1; c <= Cols; ++c) {
-            const TImage& image = *Cards[c][r].Image;
-            if (image.Left() == control.Left() && image.Top() == control.Top()) {
-                col = c;
-                row = r;
-                found = true;
-                break;
-            }
-        }
-    }
-    return found;
+    view.RunTimer(GameTimer::TurnBack, false);
+    state.TurnState = kNoCardTurned;
+    view.ShowWaiting(second(), false);
+    view.ShowBack(first());
+    view.ShowBack(second());
+    view.CardsChanged();
+    view.PairTurnedBack();
 }

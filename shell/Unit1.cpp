@@ -32,11 +32,6 @@ const QColor kTeal(0, 128, 128);
 
 constexpr char kDefaultSet[] = "abeceda";
 
-const QString kTooFewPictures = QStringLiteral("Je málo obrázků");
-const QString kCaption = QStringLiteral("Zapamo");
-const QString kCaptionWithSet = QStringLiteral("Zapamo - ");
-const QString kSetChosen = QStringLiteral("Sada obrázků: ");
-
 } // namespace
 
 TForm1::TForm1()
@@ -45,8 +40,9 @@ TForm1::TForm1()
     , Ti(kPairCheckMs, [this] { TiTimer(); })
     , Ti2(kTurnBackMs, [this] { Ti2Timer(); })
     , Ti3(kBlinkMs, [this] { Ti3Timer(); })
+    , play(*this)
 {
-    SetCaption(kCaption);
+    SetCaption(tr("Zapamo"));
     setGeometry(kDesignGeometry);
     SetColor(kTeal);
     SetFont({QStringLiteral("MS Sans Serif")}, 11);
@@ -58,10 +54,10 @@ TForm1::TForm1()
 
     // The board has the keyboard whenever the set list does not. The mark goes over the cards laid out
     // that are in the grid: after refused levels the two may differ either way.
-    boardKeys = new BoardKeys(ClientArea(), [this] { return laidOutGrid.boundedTo(QSize(Cols, Rows)); },
-                              [this](int col, int row) { return Cards[col][row].Image; });
-    ClientArea()->setAccessibleName(QStringLiteral("Hrací plocha"));
-    cb->SetAccessibleName(QStringLiteral("Sada obrázků"));
+    boardKeys = new BoardKeys(ClientArea(), [this] { return play.PlayedGrid(); },
+                              [this](int col, int row) { return CardImages[col][row]; });
+    ClientArea()->setAccessibleName(tr("Hrací plocha"));
+    cb->SetAccessibleName(tr("Sada obrázků"));
     announcer = new Announcer(ClientArea());
     setFocusProxy(ClientArea());
     ClientArea()->setFocus();
@@ -85,28 +81,28 @@ void TForm1::buildMenu()
         return action;
     };
 
-    QMenu* Hra1 = MainMenu1->addMenu(QStringLiteral("Hra"));
-    Nov1 = command(Hra1->addAction(QStringLiteral("Nová")), &TForm1::Nov1Click);
-    KOnec1 = command(Hra1->addAction(QStringLiteral("Konec")), &TForm1::KOnec1Click);
+    QMenu* Hra1 = MainMenu1->addMenu(tr("Hra"));
+    Nov1 = command(Hra1->addAction(tr("Nová")), &TForm1::Nov1Click);
+    KOnec1 = command(Hra1->addAction(tr("Konec")), &TForm1::KOnec1Click);
 
     // The level items are one radio group: the check moves to a clicked item before its handler runs.
-    QMenu* Nastaven1 = MainMenu1->addMenu(QStringLiteral("Nastavení"));
+    QMenu* Nastaven1 = MainMenu1->addMenu(tr("Nastavení"));
     auto* levels = new QActionGroup(this);
-    const auto levelItem = [&](LevelName name, void (TForm1::*handler)()) {
-        QAction* item = Nastaven1->addAction(QString::fromUtf8(kLevels[name].caption));
+    const auto levelItem = [&](const QString& caption, void (TForm1::*handler)()) {
+        QAction* item = Nastaven1->addAction(caption);
         item->setCheckable(true);
         levels->addAction(item);
         return command(item, handler);
     };
-    Lehk1 = levelItem(VeryEasy, &TForm1::Lehk1Click);
-    Lehk2 = levelItem(Easy, &TForm1::Lehk2Click);
-    Stedn1 = levelItem(Medium, &TForm1::Stedn1Click);
-    k1 = levelItem(Hard, &TForm1::k1Click);
-    Velmitk1 = levelItem(VeryHard, &TForm1::Velmitk1Click);
+    Lehk1 = levelItem(tr("Velmi lehká"), &TForm1::Lehk1Click);
+    Lehk2 = levelItem(tr("Lehká"), &TForm1::Lehk2Click);
+    Stedn1 = levelItem(tr("Střední"), &TForm1::Stedn1Click);
+    k1 = levelItem(tr("Těžká"), &TForm1::k1Click);
+    Velmitk1 = levelItem(tr("Velmi těžká"), &TForm1::Velmitk1Click);
     LevelItem(kStartLevel)->setChecked(true);
 
-    Vbr1 = command(MainMenu1->addAction(QStringLiteral("Výběr")), &TForm1::Vbr1Click);
-    Oprogramu1 = command(MainMenu1->addAction(QStringLiteral("O programu")), &TForm1::Oprogramu1Click);
+    Vbr1 = command(MainMenu1->addAction(tr("Výběr")), &TForm1::Vbr1Click);
+    Oprogramu1 = command(MainMenu1->addAction(tr("O programu")), &TForm1::Oprogramu1Click);
     SetMenuBar(MainMenu1);
 }
 
@@ -116,50 +112,85 @@ void TForm1::FormCreate()
 {
     Randomize();
     Form4 = new TForm4(this);
-    Cols = kLevels[kStartLevel].cols;
-    Rows = kLevels[kStartLevel].rows;
-    CardCount = Cols * Rows;
+    play.AskLevel(kLevels[kStartLevel]);
     CreateCardImages();
     AppDir = QFileInfo(Application.ExeName).absolutePath() + u'/';
     folders = SetUpFolders(AppDir);
     FillSetList(folders.SetPlaces());
     cb->SetSorted(true);
     LoadSettings();
-    SetDir = folderOfSet(cb->Text().isEmpty() ? QString::fromLatin1(kDefaultSet) : cb->Text());
-    PictureCount = CountPictures(SetDir + QLatin1String(kPicturePattern));
-    if (!hasEnoughPictures()) {
-        ShowMessage(kTooFewPictures);
+    const QString setDir = folderOfSet(cb->Text().isEmpty() ? QString::fromLatin1(kDefaultSet) : cb->Text());
+    play.UseSet(setDir, CountPictures(setDir + QLatin1String(kPicturePattern)));
+    if (!play.HasEnoughPictures()) {
+        showTooFewPictures();
         return;
     }
-    ChoosePictures();
-    Deal();
-    SetCaption(kCaptionWithSet + cb->Text());
+    play.ChoosePictures();
+    play.Deal();
+    SetCaption(tr("Zapamo - %1").arg(cb->Text()));
 }
 
 void TForm1::CreateCardImages()
 {
     for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
-        TCard& card = Cards[col][row];
-        card.Id = kNone;
-        card.Image = new TImage(ClientArea());
-        card.Image->SetVisible(false);
-        card.Image->SetStretch(true);
-        card.Image->SetCursor(TCursor::crHandPoint);
-        card.Image->SetOnClick([this](TImage& sender) { CardClick(sender); });
+        auto* image = new TImage(ClientArea());
+        image->SetVisible(false);
+        image->SetStretch(true);
+        image->SetCursor(TCursor::crHandPoint);
+        image->SetOnClick([this](TImage& sender) { CardClick(sender); });
+        CardImages[col][row] = image;
     }
     // The set list lies over the cards.
     cb->raise();
 }
 
+void TForm1::FormResize()
+{
+    play.LayoutBoard();
+}
+
+// After the game each card opens its picture instead of turning.
+void TForm1::CardClick(TImage& Sender)
+{
+    if (play.board().Over) {
+        PreviewClick(Sender);
+        return;
+    }
+    Slot slot{};
+    if (findSlotOf(Sender, slot))
+        play.TurnCard(slot);
+}
+
+void TForm1::TiTimer()
+{
+    play.JudgePair();
+}
+
+void TForm1::Ti2Timer()
+{
+    play.TurnPairBack();
+}
+
+void TForm1::Ti3Timer()
+{
+    play.BlinkStep();
+}
+
+void TForm1::PreviewClick(TImage& Sender)
+{
+    Slot slot{};
+    if (findSlotOf(Sender, slot))
+        play.OpenPreview(slot);
+}
+
 void TForm1::Nov1Click()
 {
     cb->SetVisible(false);
-    CardCount = Cols * Rows;
-    if (!hasEnoughPictures()) {
-        ShowMessage(kTooFewPictures);
+    if (!play.HasEnoughPictures()) {
+        showTooFewPictures();
         return;
     }
-    startNewGame();
+    play.NewGame();
 }
 
 // A file far too large to be a settings file cannot keep the choice, but it never keeps the player in.
@@ -221,22 +252,22 @@ void TForm1::cbChange()
     if (text.isEmpty())
         return;
     // The old game ends here: a refused set ends the program, and no tick may act on the board meanwhile.
-    stopPlay();
+    play.StopPlay();
     cb->SetVisible(false);
     // Typed text is only ever matched against the listed sets; it never becomes a path of its own.
     const QString name = listedSetNamed(text);
-    PictureCount = name.isEmpty() ? 0 : CountPictures(folderOfSet(name) + QLatin1String(kPicturePattern));
-    if (!hasEnoughPictures()) {
-        ShowMessage(kTooFewPictures);
+    const int pictureCount = name.isEmpty() ? 0 : CountPictures(folderOfSet(name) + QLatin1String(kPicturePattern));
+    if (!play.EnoughPictures(pictureCount)) {
+        showTooFewPictures();
         Application.Terminate();
         return;
     }
-    SetDir = folderOfSet(name);
-    ChoosePictures();
-    Deal();
+    play.UseSet(folderOfSet(name), pictureCount);
+    play.ChoosePictures();
+    play.Deal();
     SaveSettings();
-    SetCaption(kCaptionWithSet + text);
-    announcer->Say(kSetChosen + text);
+    SetCaption(tr("Zapamo - %1").arg(text));
+    announcer->Say(tr("Sada obrázků: %1").arg(text));
 }
 
 void TForm1::FillSetList(const QStringList& places)
@@ -266,37 +297,35 @@ void TForm1::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-// No turn under way, no pending check, turn-back or blink.
-void TForm1::stopPlay()
-{
-    TurnState = kNoCardTurned;
-    Ti.SetEnabled(false);
-    Ti2.SetEnabled(false);
-    Ti3.SetEnabled(false);
-}
-
-void TForm1::startNewGame()
-{
-    stopPlay();
-    ChoosePictures();
-    Deal();
-}
-
-// A refused level keeps the game on the board as it is, turn and timers included; only the grid size
-// changes, so the next layout spreads the old cards over the new grid.
+// A refused level keeps the game on the board as it is, turn and timers included; only the grid asked
+// for changes, so the next layout spreads the old cards over it.
 void TForm1::changeLevel(const Level& level)
 {
     cb->SetVisible(false);
-    Cols = level.cols;
-    Rows = level.rows;
-    CardCount = Cols * Rows;
-    if (!hasEnoughPictures()) {
-        ShowMessage(kTooFewPictures);
+    play.AskLevel(level);
+    if (!play.HasEnoughPictures()) {
+        showTooFewPictures();
         if (level.tooFewPicturesEndsProgram)
             Application.Terminate();
         return;
     }
-    startNewGame();
+    play.NewGame();
+}
+
+void TForm1::showTooFewPictures()
+{
+    ShowMessage(tr("Je málo obrázků"));
+}
+
+bool TForm1::findSlotOf(const TImage& control, Slot& slot) const
+{
+    for (const Slot candidate : GridScan(kMaxCols, kMaxRows)) {
+        if (&imageAt(candidate) == &control) {
+            slot = candidate;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Two sets may differ only in case, so a chosen item is first taken as it is spelled.

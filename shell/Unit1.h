@@ -1,46 +1,36 @@
-// The main window: the board, its menu and timers, and every handler of the game.
+// The main window: it shows the game's board, owns its menu and timers, and turns every click, key, tick
+// and command into a call on the game.
 #pragma once
 
-#include "game/Board.h"
 #include "Announcer.h"
 #include "BoardKeys.h"
+#include "Game.h"
 #include "GameFolders.h"
-#include "shell/Levels.h"
 #include "TComboBox.h"
 #include "TForm.h"
 #include "TTimer.h"
-
-#include <QSize>
 
 #include <map>
 
 class QAction;
 class TForm4;
+class TImage;
 
-class TForm1 : public TForm {
+// The card control of each slot, CardImages[column][row], both from 1.
+using CardImageGrid = OneBasedArray<OneBasedArray<TImage*, kMaxRows>, kMaxCols>;
+
+class TForm1 : public TForm, private GameView {
+    Q_OBJECT
+
 public:
     TForm1();
     ~TForm1() override;
 
-    // Board
-    CardGrid Cards;
-    OneBasedArray<int, kMaxPairs> Pairs;
-    int FirstLeft = 0; // position of the card turned first in this turn, or kNone
-    int FirstTop = 0;
-    QString AppDir; // folders end with a slash
-    QString SetDir; // the folder the chosen set lives in: beside the program or among the user's own
-    QString BackFile;
-    int PictureCount = 0;
-    int Cols = 0;
-    int Rows = 0;
-    int FirstCol = 0;
-    int FirstRow = 0;
-    int SecondCol = 0;
-    int SecondRow = 0;
-    int TurnState = kNoCardTurned; // how far the turn under way has got
-    int CardCount = 0;
-    int BlinkCount = 0;
-    int Attempts = 0;
+    const Game& game() const { return play; }
+    const Board& board() const { return play.board(); }
+
+    CardImageGrid CardImages; // owned by the window, one for every slot from start-up on
+    QString AppDir;           // ends with a slash
 
     // Controls
     TComboBox* cb;
@@ -65,18 +55,11 @@ public:
     // Start-up
     void FormCreate();
     void CreateCardImages();
-    // Dealing and layout
-    void ChoosePictures();
-    void Deal();
-    void LayoutBoard();
     void FormResize() override;
     // Play
     void CardClick(TImage& Sender);
     void TiTimer();
     void Ti2Timer();
-    // End of a game
-    bool AllPairsFound() const;
-    void ToggleCards();
     void Ti3Timer();
     void PreviewClick(TImage& Sender);
     // Menu commands
@@ -103,25 +86,37 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What the game tells, shown on the board and in the other windows.
+    QSize ClientSize() const override;
+    void ClearSlot(Slot slot) override;
+    void ShowBack(Slot slot) override;
+    void ShowFace(Slot slot) override;
+    void ShowWaiting(Slot slot, bool waiting) override;
+    void PlaceCard(Slot slot, CardPlace place) override;
+    void ShowCard(Slot slot, bool shown) override;
+    void CardsChanged() override;
+    void PairFound() override;
+    void PairTurnedBack() override;
+    void RunTimer(GameTimer timer, bool run) override;
+    void HidePreview() override;
+    void ShowPreview(const QString& fileName) override;
+    void ShowResults(int attempts) override;
+
     void buildMenu();
-    bool hasEnoughPictures() const { return PictureCount >= CardCount / 2; }
-    void stopPlay();
-    void hideEmptySlotsOutsideTheGrid();
-    void startNewGame();
     void changeLevel(const Level& level);
-    // The slot at a control's position, found as a click finds its card; false when none is there.
-    bool findSlotAt(const TImage& control, int& col, int& row) const;
+    void showTooFewPictures();
+    TImage& imageAt(Slot slot) const { return *CardImages[slot.col][slot.row]; }
+    // The slot whose control this is; false for a control that is no card's.
+    bool findSlotOf(const TImage& control, Slot& slot) const;
     // The listed set whose name is the text but for case; empty when none is.
     QString listedSetNamed(const QString& text) const;
     // The folder of a listed set; an unlisted name is looked for beside the program.
     QString folderOfSet(const QString& name) const;
     // Names of the cards for assistive tools, kept up to date as play goes on.
-    QString cardName(int col, int row) const;
-    void describeCards();
+    QString cardName(Slot slot) const;
 
+    Game play;
     GameFolders folders;
-    // The grid the cards were last laid out in: a refused level changes Cols and Rows, not the board.
-    QSize laidOutGrid;
     std::map<QString, QString> setFolders; // each listed set's folder, by the set's name
 };
 

@@ -14,16 +14,22 @@ const QSize kClientSize(231, 122);
 TForm3::TForm3()
     : TForm(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    SetCaption(QStringLiteral("Výkon"));
+    SetCaption(tr("Výkon"));
     setFixedSize(kClientSize);
     SetFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, 21);
 
     QWidget* client = ClientArea();
-    Label1 = new TLabel(client, QRect(24, 24, 133, 24), QStringLiteral("Počet pokusů:"));
+    Label1 = new TLabel(client, QRect(24, 24, 133, 24), tr("Počet pokusů:"));
     _pp = new TLabel(client, QRect(176, 24, 12, 24), QStringLiteral("0"));
     // Screen readers read the number together with what it counts.
     Label1->setBuddy(_pp);
-    Button1 = new TButton(client, QRect(80, 72, 75, 33), QStringLiteral("OK"), [this] { Button1Click(); });
+    Button1 = new TButton(client, QRect(80, 72, 75, 33), tr("OK"), [this] { Button1Click(); });
+}
+
+void TForm3::ShowResults(int attempts)
+{
+    _pp->SetCaption(QString::number(attempts));
+    ShowModal();
 }
 
 void TForm3::Button1Click()

@@ -7,8 +7,13 @@ class TButton;
 class TLabel;
 
 class TForm3 : public TForm {
+    Q_OBJECT
+
 public:
     TForm3();
+
+    // Shows a finished game's attempts and returns when the player has closed the dialog.
+    void ShowResults(int attempts);
 
     TLabel* Label1;
     TLabel* _pp;

@@ -21,7 +21,7 @@ TForm4::TForm4(QWidget* owner)
     , im(new TImage(ClientArea()))
     , ReleaseTimer(kReleaseAfterMs, [this] { releaseWindow(); })
 {
-    SetCaption(QStringLiteral("Náhled"));
+    SetCaption(tr("Náhled"));
     resize(kDesignClientSize);
     SetColor(kNavy);
     SetFont({QStringLiteral("MS Sans Serif")}, 11);
@@ -33,6 +33,16 @@ TForm4::TForm4(QWidget* owner)
     im->SetAutoSize(true);
     im->SetProportional(true);
     im->SetOnClick([this](TImage&) { imClick(); });
+}
+
+void TForm4::ShowPicture(const QString& fileName)
+{
+    im->Picture.LoadFromFile(fileName);
+    im->SetHeight(im->Picture.Height());
+    im->SetWidth(im->Picture.Width());
+    SetClientWidth(im->Left() * 2 + im->Width());
+    SetClientHeight(im->Top() * 2 + im->Height());
+    Show();
 }
 
 void TForm4::imClick()

@@ -7,6 +7,8 @@
 class TImage;
 
 class TForm4 : public TForm {
+    Q_OBJECT
+
 public:
     explicit TForm4(QWidget* owner);
 
@@ -14,6 +16,8 @@ public:
     // Lets go of the hidden window and its buffer a few seconds after the preview closed.
     TTimer ReleaseTimer;
 
+    // The picture at its natural size, in a frame fitted around it.
+    void ShowPicture(const QString& fileName);
     void imClick();
 
 protected:

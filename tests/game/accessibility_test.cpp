@@ -25,16 +25,16 @@ protected:
     }
 
     static QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-    QString nameOf(int col, int row) const { return accessible(form->Cards[col][row].Image)->text(QAccessible::Name); }
+    QString nameOf(int col, int row) const { return accessible(form->CardImages[col][row])->text(QAccessible::Name); }
     QString faceOf(QPoint slot) const
     {
-        return QFileInfo(form->Cards[slot.x()][slot.y()].FileName).completeBaseName();
+        return QFileInfo(form->board().Cards[slot.x()][slot.y()].FileName).completeBaseName();
     }
 
     // Every card but the given ones says only where it lies.
     void expectOthersFaceDown(std::initializer_list<QPoint> up) const
     {
-        for (const auto [col, row] : GridScan(form->Cols, form->Rows))
+        for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows))
             if (std::find(up.begin(), up.end(), QPoint(col, row)) == up.end()) {
                 EXPECT_EQ(nameOf(col, row), QStringLiteral("Karta %1 v řadě %2, rubem nahoru").arg(col).arg(row));
             }
@@ -48,12 +48,12 @@ TEST_F(AccessibilityTest, boardIsOneGroupOfCardsInSlotOrder)
     EXPECT_EQ(board->text(QAccessible::Name), "Hrací plocha");
     EXPECT_EQ(board->text(QAccessible::Description), "4 × 3");
     int previous = -1;
-    for (const auto [col, row] : GridScan(form->Cols, form->Rows)) {
-        const int index = board->indexOfChild(accessible(form->Cards[col][row].Image));
+    for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows)) {
+        const int index = board->indexOfChild(accessible(form->CardImages[col][row]));
         EXPECT_GT(index, previous) << "card " << col << ',' << row;
         previous = index;
     }
-    EXPECT_EQ(accessible(form->Cards[1][1].Image)->role(), QAccessible::Button);
+    EXPECT_EQ(accessible(form->CardImages[1][1])->role(), QAccessible::Button);
 }
 
 TEST_F(AccessibilityTest, namesFollowATurnWithoutGivingAwayFaceDownCards)
@@ -61,7 +61,7 @@ TEST_F(AccessibilityTest, namesFollowATurnWithoutGivingAwayFaceDownCards)
     const QPoint a(1, 1);
     const QPoint partner = partnerOf(1, 1);
     QPoint other;
-    for (int col = 2; col <= form->Cols && other.isNull(); ++col)
+    for (int col = 2; col <= form->board().Cols && other.isNull(); ++col)
         if (QPoint(col, 1) != partner)
             other = {col, 1};
     expectOthersFaceDown({});
@@ -87,10 +87,10 @@ TEST_F(AccessibilityTest, namesFollowATurnWithoutGivingAwayFaceDownCards)
 
 TEST_F(AccessibilityTest, pressingACardTurnsItAsAClickDoes)
 {
-    QAccessibleActionInterface* actions = accessible(form->Cards[2][3].Image)->actionInterface();
+    QAccessibleActionInterface* actions = accessible(form->CardImages[2][3])->actionInterface();
     ASSERT_NE(actions, nullptr);
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(form->TurnState, 1);
+    EXPECT_EQ(form->board().TurnState, 1);
     EXPECT_TRUE(faceUp(2, 3));
 }
 
@@ -98,8 +98,8 @@ TEST_F(AccessibilityTest, emptyCellSaysItIsEmpty)
 {
     choose(form->k1);
     int empty = 0;
-    for (const auto [col, row] : GridScan(form->Cols, form->Rows))
-        if (form->Cards[col][row].Id == kNone) {
+    for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows))
+        if (form->board().Cards[col][row].Id == kNone) {
             ++empty;
             EXPECT_EQ(nameOf(col, row), QStringLiteral("Prázdné místo %1 v řadě %2").arg(col).arg(row));
         }
@@ -124,7 +124,7 @@ TEST_F(AccessibilityTest, windowsHaveTheRolesOfTheirKind)
     click(2, 2);
     ASSERT_TRUE(form->Form4->Visible());
     EXPECT_EQ(accessible(form->Form4)->role(), QAccessible::Window);
-    EXPECT_EQ(accessible(form->Form4)->text(QAccessible::Name), QFileInfo(form->Cards[2][2].FileName).fileName());
+    EXPECT_EQ(accessible(form->Form4)->text(QAccessible::Name), QFileInfo(form->board().Cards[2][2].FileName).fileName());
 }
 
 // The set list is named whatever set it shows.

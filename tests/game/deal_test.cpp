@@ -16,13 +16,12 @@ namespace {
 
 class DealTest : public GameFixture {
 protected:
+    // Deals a new game at the level of that grid, as its menu item does.
     void dealGrid(int cols, int rows)
     {
-        form->Cols = cols;
-        form->Rows = rows;
-        form->CardCount = cols * rows;
-        form->ChoosePictures();
-        form->Deal();
+        for (std::size_t level = 0; level < kLevelCount; ++level)
+            if (kLevels[level].cols == cols && kLevels[level].rows == rows)
+                form->LevelItem(static_cast<LevelName>(level))->trigger();
     }
 };
 
@@ -35,10 +34,10 @@ TEST_F(DealTest, seedPinsTheWholeDeal)
     dealGrid(4, 3);
     QString pictures;
     for (int pair = 1; pair <= 6; ++pair)
-        pictures += QString::number(form->Pairs[pair]);
+        pictures += QString::number(form->board().Pairs[pair]);
     QString ids;
     for (const auto [col, row] : GridScan(4, 3))
-        ids += QString::number(form->Cards[col][row].Id);
+        ids += QString::number(form->board().Cards[col][row].Id);
     EXPECT_EQ(pictures, "274816");
     // Row by row, the pair on each cell.
     EXPECT_EQ(ids, "5132" "6461" "2453");
@@ -62,14 +61,14 @@ TEST_P(DealAtEveryLevel, putsEachPairOnExactlyTwoCellsOfTheGrid)
     std::map<int, int> cardsOfPair;
     int emptyCells = 0;
     for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
-        const TCard& card = form->Cards[col][row];
+        const TCard& card = form->board().Cards[col][row];
         const bool inGrid = col <= cols && row <= rows;
         if (!inGrid) {
             EXPECT_EQ(card.Id, kNone);
-            EXPECT_FALSE(card.Image->Visible());
+            EXPECT_FALSE(form->CardImages[col][row]->Visible());
             continue;
         }
-        EXPECT_TRUE(card.Image->Visible());
+        EXPECT_TRUE(form->CardImages[col][row]->Visible());
         if (card.Id == kNone)
             ++emptyCells;
         else
@@ -85,12 +84,12 @@ TEST_P(DealAtEveryLevel, putsEachPairOnExactlyTwoCellsOfTheGrid)
     std::set<int> pictures;
     for (int pair = 1; pair <= kMaxPairs; ++pair) {
         if (pair <= pairs)
-            pictures.insert(form->Pairs[pair]);
+            pictures.insert(form->board().Pairs[pair]);
         else
-            EXPECT_EQ(form->Pairs[pair], kNone);
+            EXPECT_EQ(form->board().Pairs[pair], kNone);
     }
     EXPECT_EQ(static_cast<int>(pictures.size()), pairs) << "every picture is used once";
-    EXPECT_EQ(form->Attempts, 0);
+    EXPECT_EQ(form->board().Attempts, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DealAtEveryLevel,
@@ -115,10 +114,10 @@ TEST_F(DealTest, cardsShowTheBackAndTheirFaceIsAPictureOfTheSet)
 {
     folder.addSet("abeceda", 8);
     start();
-    const TCard& card = form->Cards[1][1];
+    const TCard& card = form->board().Cards[1][1];
     EXPECT_FALSE(faceUp(1, 1));
     EXPECT_TRUE(card.FileName.startsWith(folder.path() + "abeceda/face"));
-    EXPECT_EQ(card.Image->Cursor(), TCursor::crHandPoint);
+    EXPECT_EQ(form->CardImages[1][1]->Cursor(), TCursor::crHandPoint);
 }
 
 // Pair number n shows the n-th face of the set in its sorted listing: hidden faces count, read-only
@@ -137,13 +136,13 @@ TEST_F(DealTest, eachPairShowsTheFaceItsNumberPicksFromTheListing)
     start();
     form->Velmitk1->trigger();
 
-    ASSERT_EQ(form->PictureCount, 15);
+    ASSERT_EQ(form->board().PictureCount, 15);
     int cards = 0;
     for (int row = 1; row <= 5; ++row)
         for (int col = 1; col <= 6; ++col) {
-            const TCard& card = form->Cards[col][row];
+            const TCard& card = form->board().Cards[col][row];
             ASSERT_NE(card.Id, kNone);
-            EXPECT_EQ(card.FileName, set + listing.at(form->Pairs[card.Id] - 1)) << col << "," << row;
+            EXPECT_EQ(card.FileName, set + listing.at(form->board().Pairs[card.Id] - 1)) << col << "," << row;
             ++cards;
         }
     EXPECT_EQ(cards, 30);
@@ -158,15 +157,15 @@ TEST_F(DealTest, spareCellOfTheFiveByFiveGridShowsNothingAndIgnoresClicks)
     int col = 0;
     int row = 0;
     for (const auto [c, r] : GridScan(5, 5))
-        if (form->Cards[c][r].Id == kNone) {
+        if (form->board().Cards[c][r].Id == kNone) {
             col = c;
             row = r;
         }
     ASSERT_NE(col, 0);
-    TImage& spare = *form->Cards[col][row].Image;
+    TImage& spare = *form->CardImages[col][row];
     EXPECT_TRUE(spare.Picture.Image().isNull());
     click(col, row);
-    EXPECT_EQ(form->TurnState, 0);
+    EXPECT_EQ(form->board().TurnState, 0);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -176,9 +175,9 @@ TEST_F(DealTest, smallerLevelHidesTheCellsOutsideItsGrid)
     start();
     dealGrid(6, 5);
     dealGrid(4, 3);
-    form->LayoutBoard();
+    form->FormResize();
     for (const auto [col, row] : GridScan(kMaxCols, kMaxRows))
-        EXPECT_EQ(form->Cards[col][row].Image->Visible(), col <= 4 && row <= 3) << col << "," << row;
+        EXPECT_EQ(form->CardImages[col][row]->Visible(), col <= 4 && row <= 3) << col << "," << row;
 }
 
 struct LayoutCase {
@@ -197,7 +196,7 @@ TEST_P(LayoutTest, placesCardsOnTheGridWithTwentyPixelMargins)
     start(c.client);
     ASSERT_EQ(form->ClientWidth(), c.client.width());
     ASSERT_EQ(form->ClientHeight(), c.client.height());
-    const TImage& image = *form->Cards[c.col][c.row].Image;
+    const TImage& image = *form->CardImages[c.col][c.row];
     EXPECT_EQ(QRect(image.Left(), image.Top(), image.Width(), image.Height()), c.expected);
     EXPECT_TRUE(image.Proportional());
     EXPECT_TRUE(image.Stretch());
@@ -220,7 +219,7 @@ TEST_F(DealTest, resizeReLaysTheGridAtOnce)
     start(QSize(800, 600));
     form->SetClientWidth(1020);
     form->SetClientHeight(620);
-    const TImage& image = *form->Cards[4][3].Image;
+    const TImage& image = *form->CardImages[4][3];
     EXPECT_EQ(QRect(image.Left(), image.Top(), image.Width(), image.Height()), QRect(770, 420, 230, 180));
 }
 

@@ -52,19 +52,19 @@ TEST_F(InstalledGameTest, usersSetsJoinTheShippedOnesAndASameNamedOneWins)
     EXPECT_EQ(game.cb->Items(), QStringList({"abeceda", "cisla", "Moje fotky"}));
     EXPECT_EQ(game.AppDir, folder.path());
     // The default set is the user's own "abeceda".
-    EXPECT_EQ(game.SetDir, home.setFolder() + "abeceda/");
-    EXPECT_EQ(game.BackFile, home.setFolder() + "abeceda/_o.jpg");
-    EXPECT_EQ(game.PictureCount, 7);
+    EXPECT_EQ(game.board().SetDir, home.setFolder() + "abeceda/");
+    EXPECT_EQ(game.board().BackFile, home.setFolder() + "abeceda/_o.jpg");
+    EXPECT_EQ(game.board().PictureCount, 7);
 
     choose(game.Vbr1);
     type("c");
     EXPECT_EQ(game.Caption(), "Zapamo - cisla");
-    EXPECT_EQ(game.SetDir, folder.path() + "cisla/");
+    EXPECT_EQ(game.board().SetDir, folder.path() + "cisla/");
     choose(game.Vbr1);
     type("m");
     EXPECT_EQ(game.Caption(), "Zapamo - Moje fotky");
-    EXPECT_EQ(game.SetDir, home.setFolder() + "Moje fotky/");
-    EXPECT_EQ(game.PictureCount, 8);
+    EXPECT_EQ(game.board().SetDir, home.setFolder() + "Moje fotky/");
+    EXPECT_EQ(game.board().PictureCount, 8);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
 }
 
@@ -100,9 +100,9 @@ TEST_F(InstalledGameTest, chosenSetIsKeptInTheConfigFolderAndDealtOnTheNextStart
 
         TForm1& next = startInstalled();
         EXPECT_EQ(next.Caption(), "Zapamo - Moje fotky");
-        EXPECT_EQ(next.SetDir, home.setFolder() + "Moje fotky/");
-        EXPECT_EQ(next.BackFile, home.setFolder() + "Moje fotky/_o.jpg");
-        EXPECT_TRUE(next.Cards[1][1].FileName.startsWith(home.setFolder() + "Moje fotky/face"));
+        EXPECT_EQ(next.board().SetDir, home.setFolder() + "Moje fotky/");
+        EXPECT_EQ(next.board().BackFile, home.setFolder() + "Moje fotky/_o.jpg");
+        EXPECT_TRUE(next.board().Cards[1][1].FileName.startsWith(home.setFolder() + "Moje fotky/face"));
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(InstalledGameTest, portableGameLeavesTheHomeAlone)
         TForm1& game = start();
         EXPECT_EQ(game.cb->Items(), QStringList({"abeceda", "cisla"})) << furnished;
         EXPECT_EQ(game.cb->ItemIndex(), -1) << furnished;
-        EXPECT_EQ(game.SetDir, folder.path() + "abeceda/") << furnished;
+        EXPECT_EQ(game.board().SetDir, folder.path() + "abeceda/") << furnished;
         choose(game.Vbr1);
         type("c");
         choose(game.KOnec1);

@@ -46,8 +46,8 @@ protected:
     // The first slot of the grid, in scan order, whose card is still in play and is none of the given ones.
     QPoint cardInPlay(std::initializer_list<QPoint> others = {}) const
     {
-        for (const auto [col, row] : GridScan(form->Cols, form->Rows))
-            if (form->Cards[col][row].Id != kNone
+        for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows))
+            if (form->board().Cards[col][row].Id != kNone
                 && std::find(others.begin(), others.end(), QPoint(col, row)) == others.end())
                 return {col, row};
         return {};
@@ -57,7 +57,7 @@ protected:
     // returns the attempts the results show.
     QString playWithOneMissPerPair(const std::function<void(QPoint)>& act)
     {
-        while (!form->AllPairsFound()) {
+        while (!form->game().AllPairsFound()) {
             const QPoint first = cardInPlay();
             const QPoint partner = partnerOf(first.x(), first.y());
             const QPoint miss = cardInPlay({first, partner});
@@ -107,7 +107,7 @@ TEST_F(KeyboardTest, markLeavesTheCardAsItLooks)
 {
     folder.addSet("abeceda", 6);
     start();
-    TImage& card = *form->Cards[2][2].Image;
+    TImage& card = *form->CardImages[2][2];
     const QRect slot(card.Left(), card.Top(), card.Width(), card.Height());
     const QImage before = form->ClientArea()->grab().toImage().copy(slot);
     markSlot({2, 2});
@@ -149,23 +149,23 @@ TEST_F(KeyboardTest, keysDoNothingToAnEmptyCellOrAFoundCard)
     start();
     choose(form->k1);
     QPoint empty;
-    for (const auto [col, row] : GridScan(form->Cols, form->Rows))
-        if (form->Cards[col][row].Id == kNone)
+    for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows))
+        if (form->board().Cards[col][row].Id == kNone)
             empty = {col, row};
     ASSERT_FALSE(empty.isNull());
     pressSlot(empty);
-    EXPECT_EQ(form->TurnState, 0);
+    EXPECT_EQ(form->board().TurnState, 0);
 
     const QPoint first = cardInPlay();
     const QPoint partner = partnerOf(first.x(), first.y());
     pressSlot(first);
     pressSlot(partner);
     tick(form->Ti);
-    ASSERT_EQ(form->Cards[first.x()][first.y()].Id, kNone) << "the pair was not found";
+    ASSERT_EQ(form->board().Cards[first.x()][first.y()].Id, kNone) << "the pair was not found";
     pressSlot(first);
     press(Qt::Key_Return);
-    EXPECT_EQ(form->TurnState, 0);
-    EXPECT_EQ(form->Attempts, 1);
+    EXPECT_EQ(form->board().TurnState, 0);
+    EXPECT_EQ(form->board().Attempts, 1);
 }
 
 TEST_F(KeyboardTest, afterTheGameEnterOpensThePreviewAndEscapeClosesIt)
@@ -204,7 +204,7 @@ TEST_F(KeyboardTest, aLevelChosenWithTheKeyboardGivesTheBoardTheKeysBack)
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     EXPECT_TRUE(form->Lehk2->isChecked());
-    EXPECT_EQ(form->Rows, 4);
+    EXPECT_EQ(form->board().Rows, 4);
     EXPECT_EQ(keyboardTarget(), form->ClientArea());
 }
 
@@ -218,7 +218,7 @@ TEST_F(KeyboardTest, enterOnACommandOfTheMenuBarRunsIt)
     press(Qt::Key_Right);
     press(Qt::Key_Return);
     EXPECT_TRUE(form->cb->Visible()) << "Výběr did not run";
-    EXPECT_EQ(form->TurnState, 0) << "the key turned a card instead";
+    EXPECT_EQ(form->board().TurnState, 0) << "the key turned a card instead";
     EXPECT_EQ(keyboardTarget(), form->cb);
 }
 
@@ -247,7 +247,7 @@ TEST_F(KeyboardTest, menusLeftByTheKeyboardGiveTheBoardTheKeys)
         press(Qt::Key_Right);
         EXPECT_TRUE(form->boardKeys->MarkShown()) << c.name;
         press(Qt::Key_Space);
-        EXPECT_EQ(form->TurnState, 1) << c.name << ": the framed card did not turn";
+        EXPECT_EQ(form->board().TurnState, 1) << c.name << ": the framed card did not turn";
     }
 }
 
@@ -264,7 +264,7 @@ TEST_F(KeyboardTest, afterARefusedLevelTheMarkStaysOnTheBoard)
     EXPECT_EQ(form->boardKeys->FocusedSlot(), QPoint(5, 4));
     EXPECT_TRUE(form->boardKeys->MarkShown());
     press(Qt::Key_Space);
-    EXPECT_EQ(form->TurnState, 1);
+    EXPECT_EQ(form->board().TurnState, 1);
     EXPECT_TRUE(faceUp(5, 4));
 }
 

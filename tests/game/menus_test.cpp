@@ -40,7 +40,7 @@ protected:
     {
         int dealt = 0;
         for (const auto [col, row] : GridScan(kMaxCols, kMaxRows))
-            dealt += form->Cards[col][row].Id != kNone ? 1 : 0;
+            dealt += form->board().Cards[col][row].Id != kNone ? 1 : 0;
         return dealt;
     }
 
@@ -56,8 +56,8 @@ protected:
     void turnMismatch()
     {
         click(1, 1);
-        for (int col = 2; col <= form->Cols; ++col)
-            if (form->Cards[col][1].Id != form->Cards[1][1].Id) {
+        for (int col = 2; col <= form->board().Cols; ++col)
+            if (form->board().Cards[col][1].Id != form->board().Cards[1][1].Id) {
                 click(col, 1);
                 return;
             }
@@ -83,9 +83,9 @@ TEST_P(LevelTest, dealsTheLevelOrRefusesWithTooFewPictures)
     levelItem(c.item)->trigger();
 
     EXPECT_TRUE(levelItem(c.item)->isChecked()) << "the check moves whether or not the level deals";
-    EXPECT_EQ(form->Cols, c.cols);
-    EXPECT_EQ(form->Rows, c.rows);
-    EXPECT_EQ(form->CardCount, c.cols * c.rows);
+    EXPECT_EQ(form->board().Cols, c.cols);
+    EXPECT_EQ(form->board().Rows, c.rows);
+    EXPECT_EQ(form->board().CardCount, c.cols * c.rows);
     EXPECT_EQ(cardsDealt(), c.deals ? c.cols * c.rows / 2 * 2 : 12);
     EXPECT_EQ(dialogs.messages, c.deals ? QStringList() : QStringList({kTooFew}));
     EXPECT_EQ(Application.Terminated(), c.ends);
@@ -109,12 +109,12 @@ TEST_F(MenuTest, refusedLevelKeepsTheGameOnTheBoardPlayable)
 
     // The next layout spreads the 5 x 4 game over the 6 x 5 grid; the new cells hold no card.
     form->SetClientWidth(form->ClientWidth() + 60);
-    EXPECT_TRUE(form->Cards[6][5].Image->Visible());
-    EXPECT_TRUE(form->Cards[6][5].Image->Picture.Image().isNull());
+    EXPECT_TRUE(form->CardImages[6][5]->Visible());
+    EXPECT_TRUE(form->CardImages[6][5]->Picture.Image().isNull());
     click(6, 5);
-    EXPECT_EQ(form->TurnState, 0);
+    EXPECT_EQ(form->board().TurnState, 0);
     click(1, 1);
-    EXPECT_EQ(form->TurnState, 1);
+    EXPECT_EQ(form->board().TurnState, 1);
 }
 
 TEST_F(MenuTest, newGameDealsAgainAtTheSameLevel)
@@ -123,18 +123,18 @@ TEST_F(MenuTest, newGameDealsAgainAtTheSameLevel)
     start();
     form->Lehk2->trigger();
     turnMismatch();
-    ASSERT_EQ(form->Attempts, 1);
+    ASSERT_EQ(form->board().Attempts, 1);
     form->Nov1->trigger();
 
-    EXPECT_EQ(form->Attempts, 0);
-    EXPECT_EQ(form->TurnState, 0);
+    EXPECT_EQ(form->board().Attempts, 0);
+    EXPECT_EQ(form->board().TurnState, 0);
     EXPECT_TRUE(form->Lehk2->isChecked());
     EXPECT_EQ(cardsDealt(), 16);
     // The old game's pending check must not act on the new deal.
     EXPECT_FALSE(form->Ti.Enabled());
     EXPECT_FALSE(form->Ti2.Enabled());
     click(2, 2);
-    EXPECT_EQ(form->TurnState, 1);
+    EXPECT_EQ(form->board().TurnState, 1);
     EXPECT_TRUE(faceUp(2, 2));
 }
 
@@ -147,7 +147,7 @@ TEST_F(MenuTest, newGameDuringTheBlinkStopsItWithoutResults)
     form->Nov1->trigger();
     EXPECT_FALSE(form->Ti3.Enabled());
     EXPECT_TRUE(dialogs.modalForms.isEmpty());
-    EXPECT_TRUE(form->Cards[1][1].Image->Visible());
+    EXPECT_TRUE(form->CardImages[1][1]->Visible());
 }
 
 TEST_F(MenuTest, endSavesTheSetChoiceAndCloses)
@@ -208,12 +208,12 @@ protected:
 TEST_F(SetChoiceTest, pickedSetIsDealtAtTheCurrentLevelAndRemembered)
 {
     pick(1);
-    EXPECT_EQ(form->SetDir, folder.path() + "Barvy/");
+    EXPECT_EQ(form->board().SetDir, folder.path() + "Barvy/");
     EXPECT_EQ(form->Caption(), "Zapamo - Barvy");
     EXPECT_EQ(cardsDealt(), 16);
     EXPECT_FALSE(form->cb->Visible());
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\n");
-    EXPECT_TRUE(form->Cards[1][1].FileName.startsWith(folder.path() + "Barvy/"));
+    EXPECT_TRUE(form->board().Cards[1][1].FileName.startsWith(folder.path() + "Barvy/"));
 }
 
 // The whole name is selected, so the first letter typed replaces it.
@@ -224,7 +224,7 @@ TEST_F(SetChoiceTest, showingTheListGivesItTheKeyboardWithTheNameSelected)
     EXPECT_EQ(keyboardTarget(), form->cb);
     EXPECT_EQ(form->cb->lineEdit()->selectedText(), "bubliny");
     type("b");
-    EXPECT_EQ(form->SetDir, folder.path() + "Barvy/");
+    EXPECT_EQ(form->board().SetDir, folder.path() + "Barvy/");
 }
 
 TEST_F(SetChoiceTest, typingCompletesToTheFirstSetStartingSo)
@@ -239,13 +239,13 @@ TEST_F(SetChoiceTest, typingCompletesToTheFirstSetStartingSo)
 TEST_F(SetChoiceTest, typingTheSelectedSetsLetterChangesNothing)
 {
     pick(1);
-    const QString firstCard = form->Cards[1][1].FileName;
+    const QString firstCard = form->board().Cards[1][1].FileName;
     choose(form->Vbr1);
     type("b");
     EXPECT_EQ(form->cb->ItemIndex(), 1);
     EXPECT_EQ(form->cb->lineEdit()->selectedText(), "arvy") << "the next letter replaces the completion";
     EXPECT_TRUE(form->cb->Visible()) << "no change ran";
-    EXPECT_EQ(form->Cards[1][1].FileName, firstCard);
+    EXPECT_EQ(form->board().Cards[1][1].FileName, firstCard);
 }
 
 // The completion goes, the selection with it, and the text left is taken as the set's name: no set is
@@ -266,7 +266,7 @@ TEST_F(SetChoiceTest, backspaceDropsTheCompletionAndRunsTheChange)
 TEST_F(SetChoiceTest, eraseKeyWithNothingToEraseRunsNothing)
 {
     pick(1);
-    const QString firstCard = form->Cards[1][1].FileName;
+    const QString firstCard = form->board().Cards[1][1].FileName;
     choose(form->Vbr1);
     press(Qt::Key_End);
     press(Qt::Key_Delete);
@@ -275,7 +275,7 @@ TEST_F(SetChoiceTest, eraseKeyWithNothingToEraseRunsNothing)
     EXPECT_EQ(form->cb->Text(), "Barvy");
     EXPECT_EQ(form->cb->ItemIndex(), 1);
     EXPECT_TRUE(form->cb->Visible());
-    EXPECT_EQ(form->Cards[1][1].FileName, firstCard);
+    EXPECT_EQ(form->board().Cards[1][1].FileName, firstCard);
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\n");
 }
 
@@ -286,7 +286,7 @@ TEST_F(SetChoiceTest, clearingTheFieldDoesNothing)
     EXPECT_EQ(form->cb->Text(), "");
     EXPECT_TRUE(form->cb->Visible());
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(form->SetDir, folder.path() + "abeceda/");
+    EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
 }
 
 TEST_F(SetChoiceTest, setWithTooFewPicturesEndsTheProgramUnsaved)
@@ -305,7 +305,7 @@ TEST_F(SetChoiceTest, refusedSetDuringTheBlinkStopsIt)
     type("m");
     EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
     EXPECT_FALSE(form->Ti3.Enabled());
-    EXPECT_EQ(form->TurnState, 0);
+    EXPECT_EQ(form->board().TurnState, 0);
 }
 
 // Typed text only names a set when it is one of the listed names; it never becomes a path.
@@ -316,19 +316,21 @@ TEST_F(SetChoiceTest, typedNameOutsideTheListCountsAsNoPictures)
         Application = TApplication();
         Application.ExeName = folder.exeName();
         dialogs.messages.clear();
+        const int picturesInPlay = form->board().PictureCount;
         form->cb->setEditText(text);
         form->cbChange();
-        EXPECT_EQ(form->PictureCount, 0) << text.toStdString();
+        // A refused set leaves the game with the set it was dealt from.
+        EXPECT_EQ(form->board().PictureCount, picturesInPlay) << text.toStdString();
         EXPECT_EQ(dialogs.messages, QStringList({kTooFew})) << text.toStdString();
         EXPECT_TRUE(Application.Terminated()) << text.toStdString();
-        EXPECT_EQ(form->SetDir, folder.path() + "abeceda/");
+        EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
     }
 }
 
 TEST_F(SetChoiceTest, nameIsMatchedWithoutRegardToCase)
 {
     type("A");
-    EXPECT_EQ(form->SetDir, folder.path() + "abeceda/");
+    EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
     EXPECT_EQ(form->Caption(), "Zapamo - abeceda");
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -346,9 +348,9 @@ TEST_F(SetChoiceTest, escapeOrEnterPutsTheListAwayWithoutAChange)
         press(key);
         EXPECT_FALSE(form->cb->Visible()) << key;
         EXPECT_EQ(keyboardTarget(), form->ClientArea()) << key;
-        EXPECT_EQ(form->TurnState, 1) << key << ": the key reached the board";
-        EXPECT_EQ(form->Attempts, 0) << key;
-        EXPECT_EQ(form->SetDir, folder.path() + "abeceda/") << key;
+        EXPECT_EQ(form->board().TurnState, 1) << key << ": the key reached the board";
+        EXPECT_EQ(form->board().Attempts, 0) << key;
+        EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/") << key;
         EXPECT_FALSE(QFile::exists(folder.settingsPath())) << key;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -365,14 +367,14 @@ TEST_F(MenuTest, setsDifferingOnlyInCaseAreEachDealtFromTheirOwnFolder)
         const QString name = form->cb->Items()[index];
         choose(form->Vbr1);
         pickFromList(*form->cb, index);
-        EXPECT_EQ(form->SetDir, folder.path() + name + u'/');
-        EXPECT_TRUE(form->Cards[1][1].FileName.startsWith(folder.path() + name + u'/'));
+        EXPECT_EQ(form->board().SetDir, folder.path() + name + u'/');
+        EXPECT_TRUE(form->board().Cards[1][1].FileName.startsWith(folder.path() + name + u'/'));
         EXPECT_EQ(form->Caption(), "Zapamo - " + name);
         EXPECT_EQ(ReadRememberedSet(folder.settingsPath()), index);
     }
     form->KOnec1->trigger();
     start();
-    EXPECT_EQ(form->SetDir, folder.path() + "abeceda/") << "the next start deals the set chosen last";
+    EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/") << "the next start deals the set chosen last";
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -380,7 +382,7 @@ TEST_F(SetChoiceTest, levelCommandHidesTheListWithoutChangingSet)
 {
     choose(form->Lehk1);
     EXPECT_FALSE(form->cb->Visible());
-    EXPECT_EQ(form->SetDir, folder.path() + "abeceda/");
+    EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
 }
 
 // Once the list is hidden, keys that would pick or type a set reach nothing that changes it.
@@ -397,13 +399,13 @@ TEST_F(SetChoiceTest, hiddenListTakesNoKeys)
         choose(form->Vbr1);
         hide();
         ASSERT_FALSE(form->cb->Visible());
-        const QString setDir = form->SetDir;
+        const QString setDir = form->board().SetDir;
         const QByteArray settings = folder.readSettings();
         EXPECT_NE(keyboardTarget(), form->cb);
         press(Qt::Key_Down);
         type("m");
         press(Qt::Key_Backspace);
-        EXPECT_EQ(form->SetDir, setDir);
+        EXPECT_EQ(form->board().SetDir, setDir);
         EXPECT_EQ(folder.readSettings(), settings);
         EXPECT_TRUE(dialogs.messages.isEmpty());
     }
@@ -427,7 +429,7 @@ TEST_F(MenuTest, czechLettersTypedOneByOneComplete)
     start();
     choose(form->Vbr1);
     type("č");
-    EXPECT_EQ(form->SetDir, folder.path() + "Čísla/");
+    EXPECT_EQ(form->board().SetDir, folder.path() + "Čísla/");
     EXPECT_EQ(form->Caption(), "Zapamo - Čísla");
 }
 
@@ -441,7 +443,7 @@ TEST_F(SetChoiceTest, failedSaveKeepsTheCaption)
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(dialogs.messages, QStringList({"Unable to write to " + folder.settingsPath()}));
     EXPECT_EQ(form->Caption(), "Zapamo - ");
-    EXPECT_EQ(form->SetDir, folder.path() + "bubliny/");
+    EXPECT_EQ(form->board().SetDir, folder.path() + "bubliny/");
 }
 
 } // namespace

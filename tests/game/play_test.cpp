@@ -30,16 +30,16 @@ protected:
         // A, its partner P, and B and C from two other pairs.
         cards['A'] = {1, 1};
         cards['P'] = partnerOf(1, 1);
-        cards['B'] = firstCardNotOfPairs({form->Cards[1][1].Id});
-        cards['C'] = firstCardNotOfPairs({form->Cards[1][1].Id, idAt(cards['B'])});
+        cards['B'] = firstCardNotOfPairs({form->board().Cards[1][1].Id});
+        cards['C'] = firstCardNotOfPairs({form->board().Cards[1][1].Id, idAt(cards['B'])});
     }
 
-    int idAt(QPoint slot) const { return form->Cards[slot.x()][slot.y()].Id; }
+    int idAt(QPoint slot) const { return form->board().Cards[slot.x()][slot.y()].Id; }
 
     QPoint firstCardNotOfPairs(std::initializer_list<int> pairs) const
     {
-        for (const auto [col, row] : GridScan(form->Cols, form->Rows))
-            if (std::find(pairs.begin(), pairs.end(), form->Cards[col][row].Id) == pairs.end())
+        for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows))
+            if (std::find(pairs.begin(), pairs.end(), form->board().Cards[col][row].Id) == pairs.end())
                 return {col, row};
         return {0, 0};
     }
@@ -79,9 +79,9 @@ protected:
     // A finished board's card whose picture is another file than the one given.
     QPoint cardShowingOtherThan(const QString& file) const
     {
-        for (int row = 1; row <= form->Rows; ++row)
-            for (int col = 1; col <= form->Cols; ++col)
-                if (form->Cards[col][row].FileName != file)
+        for (int row = 1; row <= form->board().Rows; ++row)
+            for (int col = 1; col <= form->board().Cols; ++col)
+                if (form->board().Cards[col][row].FileName != file)
                     return {col, row};
         return {0, 0};
     }
@@ -105,8 +105,8 @@ TEST_P(TurnTest, followsTheTurnRules)
 {
     const TurnCase& c = GetParam();
     play(c.steps);
-    EXPECT_EQ(form->TurnState, c.turnState);
-    EXPECT_EQ(form->Attempts, c.attempts);
+    EXPECT_EQ(form->board().TurnState, c.turnState);
+    EXPECT_EQ(form->board().Attempts, c.attempts);
     EXPECT_EQ(facesUp(), c.facesUp);
     EXPECT_EQ(form->Ti.Enabled(), c.checkPending);
     EXPECT_EQ(form->Ti2.Enabled(), c.turnBackPending);
@@ -131,23 +131,23 @@ TEST_F(PlayTest, pendingSecondCardShowsTheHourglassUntilJudged)
 {
     const QPoint b = cards['B'];
     play("AB");
-    EXPECT_EQ(form->Cards[b.x()][b.y()].Image->Cursor(), TCursor::crHourGlass);
-    EXPECT_EQ(form->Cards[1][1].Image->Cursor(), TCursor::crHandPoint);
+    EXPECT_EQ(form->CardImages[b.x()][b.y()]->Cursor(), TCursor::crHourGlass);
+    EXPECT_EQ(form->CardImages[1][1]->Cursor(), TCursor::crHandPoint);
     play("12");
-    EXPECT_EQ(form->Cards[b.x()][b.y()].Image->Cursor(), TCursor::crHandPoint);
+    EXPECT_EQ(form->CardImages[b.x()][b.y()]->Cursor(), TCursor::crHandPoint);
 }
 
 TEST_F(PlayTest, flawlessGameCountsOneAttemptPerPairAndEndsInTheResults)
 {
     findEveryPair();
-    EXPECT_EQ(form->Attempts, 6);
-    EXPECT_TRUE(form->AllPairsFound());
+    EXPECT_EQ(form->board().Attempts, 6);
+    EXPECT_TRUE(form->game().AllPairsFound());
     EXPECT_TRUE(form->Ti3.Enabled());
-    EXPECT_EQ(form->BlinkCount, 0);
+    EXPECT_EQ(form->board().BlinkCount, 0);
 
     for (int step = 1; step <= 5; ++step) {
         tick(form->Ti3);
-        EXPECT_EQ(form->Cards[2][2].Image->Visible(), step % 2 == 0) << "step " << step;
+        EXPECT_EQ(form->CardImages[2][2]->Visible(), step % 2 == 0) << "step " << step;
         EXPECT_TRUE(dialogs.modalForms.isEmpty());
     }
     QString shown;
@@ -156,7 +156,7 @@ TEST_F(PlayTest, flawlessGameCountsOneAttemptPerPairAndEndsInTheResults)
     EXPECT_EQ(dialogs.modalForms, QList<TForm*>({results}));
     EXPECT_EQ(shown, "6");
     EXPECT_FALSE(form->Ti3.Enabled());
-    EXPECT_TRUE(form->Cards[2][2].Image->Visible());
+    EXPECT_TRUE(form->CardImages[2][2]->Visible());
 }
 
 // A resize shows every card; the blink's later steps must not take that as their starting point.
@@ -164,13 +164,13 @@ TEST_F(PlayTest, resizeDuringTheBlinkStillEndsWithEveryCardShown)
 {
     findEveryPair();
     tick(form->Ti3);
-    ASSERT_FALSE(form->Cards[2][2].Image->Visible()) << "the first step hides the cards";
+    ASSERT_FALSE(form->CardImages[2][2]->Visible()) << "the first step hides the cards";
     form->SetClientWidth(form->ClientWidth() + 80);
     for (int step = 2; step <= 6; ++step)
         tick(form->Ti3);
     ASSERT_EQ(dialogs.modalForms, QList<TForm*>({results}));
-    for (const auto [col, row] : GridScan(form->Cols, form->Rows))
-        EXPECT_TRUE(form->Cards[col][row].Image->Visible()) << col << ", " << row;
+    for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows))
+        EXPECT_TRUE(form->CardImages[col][row]->Visible()) << col << ", " << row;
     click(2, 2);
     EXPECT_TRUE(form->Form4->Visible()) << "the thumbnail did not open its picture";
 }
@@ -186,9 +186,7 @@ TEST_F(PlayTest, timersRunAtThePaceOfPlay)
 
 TEST_F(PlayTest, resultsLabelWidensForLongerNumbers)
 {
-    findEveryPair();
-    form->Attempts = 1234;
-    blinkToTheEnd();
+    results->ShowResults(1234);
     EXPECT_EQ(results->_pp->Caption(), "1234");
     EXPECT_GE(results->_pp->width(), results->_pp->sizeHint().width());
     EXPECT_GT(results->_pp->width(), 12);
@@ -198,7 +196,7 @@ TEST_F(PlayTest, afterTheGameEveryCardOpensItsPictureInThePreview)
 {
     findEveryPair();
     blinkToTheEnd();
-    const TCard& card = form->Cards[3][2];
+    const TCard& card = form->board().Cards[3][2];
     WriteJpeg(card.FileName, 400, 300);
     click(3, 2);
 
@@ -208,7 +206,7 @@ TEST_F(PlayTest, afterTheGameEveryCardOpensItsPictureInThePreview)
     EXPECT_EQ(QRect(form->Form4->im->Left(), form->Form4->im->Top(), form->Form4->im->Width(),
                     form->Form4->im->Height()),
               QRect(10, 10, 400, 300));
-    EXPECT_EQ(form->Attempts, 6) << "a click after the game counts nothing";
+    EXPECT_EQ(form->board().Attempts, 6) << "a click after the game counts nothing";
 
     const QPoint corner = form->Form4->pos();
     click(*form->Form4->im);
@@ -221,8 +219,8 @@ TEST_F(PlayTest, afterTheGameEveryCardOpensItsPictureInThePreview)
 TEST_F(PlayTest, portraitPhotoStoredSidewaysPreviewsUpright)
 {
     for (const auto [col, row] : GridScan(4, 3))
-        WriteJpegImage(form->Cards[col][row].FileName, ColouredQuarters(400, 300), ExifWithOrientation(6));
-    form->PreviewClick(*form->Cards[1][1].Image);
+        WriteJpegImage(form->board().Cards[col][row].FileName, ColouredQuarters(400, 300), ExifWithOrientation(6));
+    form->PreviewClick(*form->CardImages[1][1]);
     EXPECT_EQ(form->Form4->ClientWidth(), 320);
     EXPECT_EQ(form->Form4->ClientHeight(), 420);
 }
@@ -233,11 +231,10 @@ TEST_F(PlayTest, newDealHidesThePreview)
     blinkToTheEnd();
     click(1, 1);
     ASSERT_TRUE(form->Form4->Visible());
-    form->ChoosePictures();
-    form->Deal();
+    form->Nov1->trigger();
     EXPECT_FALSE(form->Form4->Visible());
     click(1, 1);
-    EXPECT_EQ(form->TurnState, 1) << "dealt cards turn again";
+    EXPECT_EQ(form->board().TurnState, 1) << "dealt cards turn again";
 }
 
 class PreviewPlacementTest : public PlayTest, public testing::WithParamInterface<QSize> {};
@@ -252,7 +249,7 @@ TEST_P(PreviewPlacementTest, cornerIsNeverAboveOrLeftOfTheDesktop)
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
     findEveryPair();
     blinkToTheEnd();
-    const QString large = form->Cards[3][2].FileName;
+    const QString large = form->board().Cards[3][2].FileName;
     WriteJpeg(large, picture.width(), picture.height());
     TForm4& preview = *form->Form4;
 
@@ -290,7 +287,7 @@ TEST_F(PlayTest, closingAGiantPreviewGivesItsMemoryBack)
     constexpr long kLeftOverKb = 32 * 1024;
     findEveryPair();
     blinkToTheEnd();
-    const QString giant = form->Cards[3][2].FileName;
+    const QString giant = form->board().Cards[3][2].FileName;
     WriteJpeg(giant, 6000, 5000);
     TForm4& preview = *form->Form4;
     QCoreApplication::processEvents();
@@ -320,18 +317,18 @@ TEST_F(PlayTest, resizeKeepsTheTurnUnderWay)
 {
     play("A");
     form->SetClientWidth(form->ClientWidth() + 100);
-    EXPECT_EQ(form->TurnState, 1);
+    EXPECT_EQ(form->board().TurnState, 1);
     play("P1");
     EXPECT_EQ(facesUp(), "AP");
-    EXPECT_EQ(form->Attempts, 1);
-    EXPECT_EQ(form->Cards[1][1].Id, kNone);
+    EXPECT_EQ(form->board().Attempts, 1);
+    EXPECT_EQ(form->board().Cards[1][1].Id, kNone);
 }
 
 // The first card is known by its place, and a resize moves it: clicked again it is still the first card.
 TEST_F(PlayTest, firstCardMovedByAResizeStaysTheFirstCard)
 {
     const QPoint partner = partnerOf(2, 2);
-    TImage& moving = *form->Cards[2][2].Image;
+    TImage& moving = *form->CardImages[2][2];
     const QPoint before(moving.Left(), moving.Top());
     click(2, 2);
     form->SetClientWidth(form->ClientWidth() + 100);
@@ -339,13 +336,13 @@ TEST_F(PlayTest, firstCardMovedByAResizeStaysTheFirstCard)
     ASSERT_NE(QPoint(moving.Left(), moving.Top()), before) << "the card did not move";
 
     click(2, 2);
-    EXPECT_EQ(form->TurnState, 1);
-    EXPECT_EQ(form->Attempts, 0);
+    EXPECT_EQ(form->board().TurnState, 1);
+    EXPECT_EQ(form->board().Attempts, 0);
     click(partner.x(), partner.y());
     tick(form->Ti);
-    EXPECT_EQ(form->Attempts, 1);
-    EXPECT_EQ(form->Cards[2][2].Id, kNone) << "the pair was found";
-    EXPECT_EQ(form->Cards[partner.x()][partner.y()].Id, kNone);
+    EXPECT_EQ(form->board().Attempts, 1);
+    EXPECT_EQ(form->board().Cards[2][2].Id, kNone) << "the pair was found";
+    EXPECT_EQ(form->board().Cards[partner.x()][partner.y()].Id, kNone);
 }
 
 TEST_F(PlayTest, resizeWhilePairIsPendingStillIgnoresClicks)
@@ -354,21 +351,21 @@ TEST_F(PlayTest, resizeWhilePairIsPendingStillIgnoresClicks)
     form->SetClientHeight(form->ClientHeight() - 50);
     play("C12");
     EXPECT_EQ(facesUp(), "");
-    EXPECT_EQ(form->TurnState, 0);
-    EXPECT_EQ(form->Attempts, 1);
+    EXPECT_EQ(form->board().TurnState, 0);
+    EXPECT_EQ(form->board().Attempts, 1);
 }
 
 TEST_F(PlayTest, backThatCannotBeReadIsReportedOnceAndPlayGoesOn)
 {
     play("AB1");
-    QFile::remove(form->BackFile);
+    QFile::remove(form->board().BackFile);
     play("2");
     EXPECT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.value(0).contains(form->BackFile));
+    EXPECT_TRUE(dialogs.messages.value(0).contains(form->board().BackFile));
     EXPECT_FALSE(form->Ti2.Enabled());
-    EXPECT_EQ(form->TurnState, 0);
+    EXPECT_EQ(form->board().TurnState, 0);
     play("AP1");
-    EXPECT_EQ(form->Attempts, 2);
+    EXPECT_EQ(form->board().Attempts, 2);
 }
 
 } // namespace

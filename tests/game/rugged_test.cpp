@@ -155,7 +155,7 @@ TEST_P(BadFaceTest, turningItSaysWhyWithBoundedMemoryAndPlayGoesOn)
         EXPECT_LT(PeakResidentKb() - before, kBoundedGrowthKb);
     }
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(form->Cards[1][1].FileName)) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(form->board().Cards[1][1].FileName)) << dialogs.messages[0].toStdString();
     EXPECT_TRUE(dialogs.messages[0].contains(QLatin1String(bad.reason))) << dialogs.messages[0].toStdString();
 
     for (int n = 1; n <= 6; ++n) {
@@ -197,7 +197,7 @@ TEST_F(RuggedGameTest, damagedPictureThatDecodesIsShown)
     start();
     click(1, 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(form->Cards[1][1].Image->Picture.Width(), 100);
+    EXPECT_EQ(form->CardImages[1][1]->Picture.Width(), 100);
 }
 
 // A picture followed by padding is read only as far as the picture goes.
@@ -213,7 +213,7 @@ TEST_F(RuggedGameTest, paddedPictureIsShownWithoutReadingThePadding)
     EXPECT_LT(PeakResidentKb() - before, kBoundedGrowthKb);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
     EXPECT_TRUE(faceUp(1, 1));
-    EXPECT_EQ(form->Cards[1][1].Image->Picture.Width(), 16);
+    EXPECT_EQ(form->CardImages[1][1]->Picture.Width(), 16);
 }
 
 // The back is read by the deal, at start-up too; a FIFO there must not keep the window from appearing.
@@ -267,8 +267,8 @@ TEST_F(RuggedGameTest, backSpelledInAnyCaseIsTheBack)
         ASSERT_TRUE(QFile::rename(set + "_o.jpg", set + back));
         start();
         EXPECT_TRUE(dialogs.messages.isEmpty()) << back << ": " << dialogs.messages.join(u' ').toStdString();
-        EXPECT_EQ(form->BackFile, set + back);
-        EXPECT_EQ(form->PictureCount, 6) << back;
+        EXPECT_EQ(form->board().BackFile, set + back);
+        EXPECT_EQ(form->board().PictureCount, 6) << back;
         EXPECT_FALSE(faceUp(1, 1)) << back;
         click(1, 1);
         EXPECT_TRUE(faceUp(1, 1)) << back;
@@ -279,8 +279,8 @@ TEST_F(RuggedGameTest, backSpelledInAnyCaseIsTheBack)
     const QString set = folder.addSet("abeceda", 6);
     WriteJpeg(set + "_O.JPG", 16, 16, Qt::white);
     start();
-    EXPECT_EQ(form->BackFile, set + "_o.jpg");
-    EXPECT_EQ(form->PictureCount, 6);
+    EXPECT_EQ(form->board().BackFile, set + "_o.jpg");
+    EXPECT_EQ(form->board().PictureCount, 6);
 }
 
 TEST_F(RuggedGameTest, setThatDisappearsDuringTheGame)
@@ -380,7 +380,7 @@ TEST_F(RuggedGameTest, choosingASetKeepsEveryOtherByteOfTheSettingsFile)
         start();
         choose(form->Vbr1);
         type("c");
-        EXPECT_EQ(form->SetDir, folder.path() + "cisla/") << c.name;
+        EXPECT_EQ(form->board().SetDir, folder.path() + "cisla/") << c.name;
         EXPECT_EQ(folder.readSettings(), c.after) << c.name;
         EXPECT_TRUE(dialogs.messages.isEmpty()) << c.name;
     }
@@ -403,7 +403,7 @@ TEST_F(RuggedGameTest, hugeSettingsFileRemembersNothingAndKonecStillEnds)
     start();
     EXPECT_EQ(form->cb->ItemIndex(), -1);
     EXPECT_EQ(form->Caption(), "Zapamo - ");
-    EXPECT_EQ(form->SetDir, folder.path() + "abeceda/");
+    EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
     form->SetClientWidth(form->ClientWidth() + 40);
     choose(form->Nov1);
     click(1, 1);

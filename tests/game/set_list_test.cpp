@@ -127,7 +127,7 @@ TEST_F(SetListTest, erasingToAnotherSetsNameDealsItOnceWithNothingSelected)
     press(Qt::Key_End);
     press(Qt::Key_Backspace);
     EXPECT_EQ(heard->said, QStringList({"Sada obrázků: ab"}));
-    EXPECT_EQ(form->SetDir, folder.path() + "ab/");
+    EXPECT_EQ(form->board().SetDir, folder.path() + "ab/");
     EXPECT_EQ(form->cb->ItemIndex(), -1);
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=-1\n");
 }
@@ -186,7 +186,7 @@ TEST_P(InsertionTest, insertedNameOfASetDealsItOnceAtOnce)
     choose(form->Vbr1);
     insert(GetParam(), "bubliny");
     EXPECT_EQ(heard->said, QStringList({"Sada obrázků: bubliny"}));
-    EXPECT_EQ(form->SetDir, folder.path() + "bubliny/");
+    EXPECT_EQ(form->board().SetDir, folder.path() + "bubliny/");
     EXPECT_EQ(form->Caption(), "Zapamo - bubliny");
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=2\n");
     EXPECT_FALSE(form->cb->Visible());
@@ -209,7 +209,7 @@ TEST_P(InsertionTest, insertedNameOfNoSetEndsTheProgramUnsaved)
     EXPECT_TRUE(Application.Terminated());
     EXPECT_TRUE(heard->said.isEmpty());
     EXPECT_TRUE(folder.readSettings().isEmpty());
-    EXPECT_EQ(form->SetDir, folder.path() + "abeceda/");
+    EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
 }
 
 std::string roadName(const testing::TestParamInfo<Road>& info)

@@ -17,7 +17,7 @@ protected:
     {
         int shown = 0;
         for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
-            const TImage& image = *form->Cards[col][row].Image;
+            const TImage& image = *form->CardImages[col][row];
             shown += image.Visible() && !image.Picture.Image().isNull() ? 1 : 0;
         }
         return shown;
@@ -32,12 +32,12 @@ TEST_F(StartupTest, firstRunDealsEasiestLevelFromTheDefaultSet)
 
     EXPECT_EQ(game.Caption(), "Zapamo - ");
     EXPECT_EQ(game.cb->ItemIndex(), -1);
-    EXPECT_EQ(game.SetDir, folder.path() + "abeceda/");
-    EXPECT_EQ(game.BackFile, folder.path() + "abeceda/_o.jpg");
-    EXPECT_EQ(game.PictureCount, 6);
-    EXPECT_EQ(game.Cols, 4);
-    EXPECT_EQ(game.Rows, 3);
-    EXPECT_EQ(game.CardCount, 12);
+    EXPECT_EQ(game.board().SetDir, folder.path() + "abeceda/");
+    EXPECT_EQ(game.board().BackFile, folder.path() + "abeceda/_o.jpg");
+    EXPECT_EQ(game.board().PictureCount, 6);
+    EXPECT_EQ(game.board().Cols, 4);
+    EXPECT_EQ(game.board().Rows, 3);
+    EXPECT_EQ(game.board().CardCount, 12);
     EXPECT_TRUE(game.Lehk1->isChecked());
     EXPECT_EQ(cardsShown(), 12);
     EXPECT_FALSE(game.cb->Visible());
@@ -55,8 +55,8 @@ TEST_F(StartupTest, rememberedSetIsDealtAndNamedInTheCaption)
 
     EXPECT_EQ(game.cb->Items(), QStringList({"abeceda", "Barvy", "cisla"}));
     EXPECT_EQ(game.Caption(), "Zapamo - cisla");
-    EXPECT_EQ(game.SetDir, folder.path() + "cisla/");
-    EXPECT_EQ(game.PictureCount, 9);
+    EXPECT_EQ(game.board().SetDir, folder.path() + "cisla/");
+    EXPECT_EQ(game.board().PictureCount, 9);
 }
 
 TEST_F(StartupTest, rememberedPositionOutsideTheListFallsBackToTheDefault)
@@ -67,7 +67,7 @@ TEST_F(StartupTest, rememberedPositionOutsideTheListFallsBackToTheDefault)
     TForm1& game = start();
 
     EXPECT_EQ(game.cb->ItemIndex(), -1);
-    EXPECT_EQ(game.SetDir, folder.path() + "abeceda/");
+    EXPECT_EQ(game.board().SetDir, folder.path() + "abeceda/");
     EXPECT_EQ(game.Caption(), "Zapamo - ");
 }
 
@@ -86,7 +86,7 @@ TEST_F(StartupTest, tooFewPicturesLeaveTheBoardEmpty)
         EXPECT_EQ(game.Caption(), "Zapamo") << c.name;
         EXPECT_EQ(cardsShown(), 0) << c.name;
         click(1, 1);
-        EXPECT_EQ(game.TurnState, 0) << c.name;
+        EXPECT_EQ(game.board().TurnState, 0) << c.name;
         dialogs.messages.clear();
         dialogs.titles.clear();
         QDir(folder.path() + "abeceda").removeRecursively();
@@ -109,7 +109,7 @@ TEST_F(StartupTest, cardsInDeepFoldersKeepTheirWholePath)
         QFile::copy(folder.path() + "zdroj/" + name, setFolder + name);
 
     TForm1& game = start();
-    const TCard& card = game.Cards[1][1];
+    const TCard& card = game.board().Cards[1][1];
     ASSERT_NE(card.Id, kNone);
     EXPECT_GT(card.FileName.size(), 255);
     EXPECT_TRUE(QFileInfo::exists(card.FileName));

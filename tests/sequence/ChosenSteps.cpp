@@ -122,25 +122,25 @@ void ChosenSteps::addCards(const TForm1& form, Choices& choices)
 {
     addAnyCard(choices, 6 * style.keys);
     std::vector<Slot> inPlay;
-    for (const auto [col, row] : GridScan(form.Cols, form.Rows)) {
-        if (form.Cards[col][row].Id != kNone)
+    for (const auto [col, row] : GridScan(form.board().Cols, form.board().Rows)) {
+        if (form.board().Cards[col][row].Id != kNone)
             inPlay.push_back({col, row});
     }
     // After the game every card opens the preview, until a new game is dealt.
     if (inPlay.empty()) {
-        const int col = 1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, form.Cols)));
-        const int row = 1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, form.Rows)));
+        const int col = 1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, form.board().Cols)));
+        const int row = 1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, form.board().Rows)));
         choices.push_back({10 * style.cards, card(col, row)});
         choices.push_back({style.cards, {StepKind::Menu, QStringLiteral("Nov1")}});
         return;
     }
     const Slot any = inPlay[random() % inPlay.size()];
     choices.push_back({15 * style.cards, card(any.col, any.row)});
-    if (form.TurnState != kFirstCardTurned)
+    if (form.board().TurnState != kFirstCardTurned)
         return;
-    const int id = form.Cards[form.FirstCol][form.FirstRow].Id;
+    const int id = form.board().Cards[form.board().FirstCol][form.board().FirstRow].Id;
     for (const Slot slot : inPlay) {
-        if (form.Cards[slot.col][slot.row].Id == id && (slot.col != form.FirstCol || slot.row != form.FirstRow))
+        if (form.board().Cards[slot.col][slot.row].Id == id && (slot.col != form.board().FirstCol || slot.row != form.board().FirstRow))
             choices.push_back({15 * style.cards, card(slot.col, slot.row)});
     }
 }

@@ -99,7 +99,7 @@ void Hands::clickOnBoard(QPoint at)
 // there, to take the click.
 void Hands::clickCard(int col, int row)
 {
-    const TImage& card = *form.Cards[col][row].Image;
+    const TImage& card = *form.CardImages[col][row];
     clickOnBoard(QPoint(card.Left() + card.Width() / 2, card.Top() + card.Height() / 2));
 }
 

@@ -58,8 +58,8 @@ QRect markRect(const TForm1& form)
 void observeSlots(const TForm1& form, Observation& seen)
 {
     for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
-        const TCard& card = form.Cards[col][row];
-        const TImage& image = *card.Image;
+        const TCard& card = form.board().Cards[col][row];
+        const TImage& image = *form.CardImages[col][row];
         SlotSeen& slot = seen.cells[Observation::index(col, row)];
         slot.id = card.Id;
         slot.fileName = card.FileName;
@@ -145,14 +145,14 @@ Observation Observe(const TForm1& form, const ModalSteps& dialogs, const Desktop
 {
     Observation seen;
     observeSlots(form, seen);
-    seen.grid = QSize(form.Cols, form.Rows);
+    seen.grid = QSize(form.board().Cols, form.board().Rows);
     seen.client = QSize(form.ClientWidth(), form.ClientHeight());
-    seen.turnState = form.TurnState;
-    seen.attempts = form.Attempts;
+    seen.turnState = form.board().TurnState;
+    seen.attempts = form.board().Attempts;
     seen.blinking = form.Ti3.Enabled();
     seen.caption = form.Caption();
-    seen.setDir = form.SetDir;
-    seen.backFile = form.BackFile;
+    seen.setDir = form.board().SetDir;
+    seen.backFile = form.board().BackFile;
 
     seen.markShown = form.boardKeys->MarkShown();
     seen.markSlot = form.boardKeys->FocusedSlot();

@@ -2,7 +2,7 @@
 // open. Taken from the real windows; the rules judge it.
 #pragma once
 
-#include "game/Board.h"
+#include "Board.h"
 
 #include <QPointer>
 #include <QRect>

@@ -106,10 +106,8 @@ void Session::start()
     world.Build(folder);
     startProgram();
     SetRandSeed(world.seed);
-    if (form->Caption().startsWith(kCaptionWithSet)) {
-        form->ChoosePictures();
-        form->Deal();
-    }
+    if (form->Caption().startsWith(kCaptionWithSet))
+        form->Nov1->trigger();
     timers = std::make_unique<FrozenTimers>();
     for (const TTimer* timer : {&form->Ti, &form->Ti2, &form->Ti3, &form->Form4->ReleaseTimer})
         timers->Freeze(*timer);

@@ -45,7 +45,7 @@ TForm1& GameFixture::start(QSize clientSize)
 
 void GameFixture::click(int col, int row)
 {
-    click(*form->Cards[col][row].Image);
+    click(*form->CardImages[col][row]);
 }
 
 void GameFixture::click(TImage& image)
@@ -106,15 +106,15 @@ void GameFixture::tick(TTimer& timer)
 
 bool GameFixture::faceUp(int col, int row) const
 {
-    const QImage& picture = form->Cards[col][row].Image->Picture.Image();
+    const QImage& picture = form->CardImages[col][row]->Picture.Image();
     return !picture.isNull() && picture.pixelColor(picture.width() / 2, picture.height() / 2).value() > 60;
 }
 
 QPoint GameFixture::partnerOf(int col, int row) const
 {
-    const int id = form->Cards[col][row].Id;
-    for (const auto [c, r] : GridScan(form->Cols, form->Rows)) {
-        if ((c != col || r != row) && form->Cards[c][r].Id == id)
+    const int id = form->board().Cards[col][row].Id;
+    for (const auto [c, r] : GridScan(form->board().Cols, form->board().Rows)) {
+        if ((c != col || r != row) && form->board().Cards[c][r].Id == id)
             return {c, r};
     }
     return {0, 0};
@@ -122,10 +122,10 @@ QPoint GameFixture::partnerOf(int col, int row) const
 
 void GameFixture::findEveryPair()
 {
-    for (int pair = 1; pair <= form->CardCount / 2; ++pair) {
+    for (int pair = 1; pair <= form->board().CardCount / 2; ++pair) {
         QPoint first;
-        for (const auto [col, row] : GridScan(form->Cols, form->Rows))
-            if (form->Cards[col][row].Id == pair && first.isNull())
+        for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows))
+            if (form->board().Cards[col][row].Id == pair && first.isNull())
                 first = {col, row};
         const QPoint second = partnerOf(first.x(), first.y());
         click(first.x(), first.y());

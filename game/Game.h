@@ -1,0 +1,54 @@
+// The game of pairs: it owns the board, deals, judges the cards the player turns and ends the game, and
+// tells a view what to show. It knows a card by its slot, never by where the card lies on the screen.
+#pragma once
+
+#include "Board.h"
+#include "GameView.h"
+#include "Levels.h"
+
+class Game {
+public:
+    explicit Game(GameView& view) : view(view) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    const Board& board() const { return state; }
+
+    // The level's grid becomes the one asked for, even when the set has too few pictures to deal it.
+    void AskLevel(const Level& level);
+    void UseSet(const QString& setDir, int pictureCount);
+    bool HasEnoughPictures() const { return EnoughPictures(state.PictureCount); }
+    bool EnoughPictures(int pictureCount) const { return pictureCount >= state.CardCount / 2; }
+    // The slots a player can reach: laid out on the screen and inside the asked grid. Every card of the
+    // game lies there, as it was dealt on the asked grid and a refused level only asks for a larger one.
+    QSize PlayedGrid() const { return state.LaidOutGrid.boundedTo(QSize(state.Cols, state.Rows)); }
+
+    // Callers make sure the set holds enough pictures.
+    void ChoosePictures();
+    void Deal();
+    // No turn under way, no pending check, turn-back or blink.
+    void StopPlay();
+    void NewGame();
+    void LayoutBoard();
+
+    // A click on a slot's card, a pair check's tick and a turn-back's tick.
+    void TurnCard(Slot slot);
+    void JudgePair();
+    void TurnPairBack();
+    // A blink's tick; the last one shows the results and makes every card a thumbnail.
+    void BlinkStep();
+    bool AllPairsFound() const;
+    // After the game, a card's picture opens in the preview.
+    void OpenPreview(Slot slot);
+
+private:
+    TCard& card(Slot slot) { return state.Cards[slot.col][slot.row]; }
+    Slot first() const { return {state.FirstCol, state.FirstRow}; }
+    Slot second() const { return {state.SecondCol, state.SecondRow}; }
+    Slot freeSlotAtRandom() const;
+    void ToggleCards();
+    void hideEmptySlotsOutsideTheGrid();
+
+    GameView& view;
+    Board state;
+};

@@ -1,0 +1,121 @@
+// How the main window shows what the game tells: the card controls, the timers, the announcements, the
+// preview and the results, and the names assistive tools read for the board and each card.
+#include "shell/Unit1.h"
+
+#include "TImage.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+#include <QFileInfo>
+
+QSize TForm1::ClientSize() const
+{
+    return {ClientWidth(), ClientHeight()};
+}
+
+void TForm1::ClearSlot(Slot slot)
+{
+    TImage& image = imageAt(slot);
+    image.SetVisible(false);
+    image.Picture.Clear();
+    image.SetCursor(TCursor::crArrow);
+}
+
+void TForm1::ShowBack(Slot slot)
+{
+    TImage& image = imageAt(slot);
+    image.Picture.LoadFromFile(board().BackFile);
+    image.SetCursor(TCursor::crHandPoint);
+}
+
+void TForm1::ShowFace(Slot slot)
+{
+    imageAt(slot).Picture.LoadFromFile(board().Cards[slot.col][slot.row].FileName);
+}
+
+void TForm1::ShowWaiting(Slot slot, bool waiting)
+{
+    imageAt(slot).SetCursor(waiting ? TCursor::crHourGlass : TCursor::crHandPoint);
+}
+
+void TForm1::PlaceCard(Slot slot, CardPlace place)
+{
+    TImage& image = imageAt(slot);
+    image.SetHeight(place.height);
+    image.SetWidth(place.width);
+    image.SetTop(place.top);
+    image.SetLeft(place.left);
+    image.SetVisible(true);
+    image.SetProportional(true);
+}
+
+void TForm1::ShowCard(Slot slot, bool shown)
+{
+    imageAt(slot).SetVisible(shown);
+}
+
+// A changed name is announced to the tools, and the board's size only when it changes.
+void TForm1::CardsChanged()
+{
+    SetClientDescription(tr("%1 × %2").arg(board().Cols).arg(board().Rows));
+    for (const Slot slot : GridScan(board().Cols, board().Rows))
+        imageAt(slot).SetAccessibleName(cardName(slot));
+}
+
+void TForm1::PairFound()
+{
+    announcer->Say(tr("Dvojice nalezena"));
+}
+
+void TForm1::PairTurnedBack()
+{
+    announcer->Say(tr("Karty otočeny zpět"));
+}
+
+void TForm1::RunTimer(GameTimer timer, bool run)
+{
+    switch (timer) {
+    case GameTimer::PairCheck:
+        Ti.SetEnabled(run);
+        break;
+    case GameTimer::TurnBack:
+        Ti2.SetEnabled(run);
+        break;
+    case GameTimer::Blink:
+        Ti3.SetEnabled(run);
+        break;
+    }
+}
+
+void TForm1::HidePreview()
+{
+    Form4->Hide();
+}
+
+void TForm1::ShowPreview(const QString& fileName)
+{
+    Form4->ShowPicture(fileName);
+}
+
+void TForm1::ShowResults(int attempts)
+{
+    Form3->ShowResults(attempts);
+}
+
+// Where the card is and what it shows, never the face of a card that lies face down. Which side is up is
+// only what the card shows.
+QString TForm1::cardName(Slot slot) const
+{
+    const TCard& card = board().Cards[slot.col][slot.row];
+    if (card.FileName.isEmpty())
+        return tr("Prázdné místo %1 v řadě %2").arg(slot.col).arg(slot.row);
+    if (imageAt(slot).Picture.FileName() != card.FileName)
+        return tr("Karta %1 v řadě %2, rubem nahoru").arg(slot.col).arg(slot.row);
+    // One call fills every place holder, so a face named with a per cent sign stays as it is.
+    const QString col = QString::number(slot.col);
+    const QString row = QString::number(slot.row);
+    const QString face = QFileInfo(card.FileName).completeBaseName();
+    if (card.Id == kNone)
+        return tr("Karta %1 v řadě %2: %3, nalezená dvojice").arg(col, row, face);
+    return tr("Karta %1 v řadě %2: %3").arg(col, row, face);
+}
