@@ -107,8 +107,8 @@ struct Board {
     int CardCount = 0;             // Cols x Rows
     int BlinkCount = 0;
     int Attempts = 0;
-    // The grid the cards were last laid out in: empty until the first deal, then the asked grid as it
-    // was at the last layout.
+    // The grid the cards were last laid out in: the asked grid as it was at the last layout, and
+    // invalid before the first.
     QSize LaidOutGrid;
     bool Over = false; // every pair found and the results shown: the cards open previews until the next deal
 };
