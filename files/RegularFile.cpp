@@ -11,11 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-const QString kNotRegular = QStringLiteral("not a regular file");
-} // namespace
-
 RegularFile::RegularFile(const QString& path)
+    : path(path)
 {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes; O_NOCTTY keeps a terminal
     // in the file's place from becoming ours.
@@ -26,11 +23,14 @@ RegularFile::RegularFile(const QString& path)
         // A socket cannot be opened at all; it is refused as every other special file is.
         const int openError = errno;
         const bool special = ::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode);
-        error = special ? kNotRegular : QString::fromLocal8Bit(std::strerror(openError));
+        if (special)
+            failure = FileError::Kind::NotRegularFile;
+        else
+            systemReason = QString::fromLocal8Bit(std::strerror(openError));
         return;
     }
     if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = kNotRegular;
+        failure = FileError::Kind::NotRegularFile;
         ::close(opened);
         return;
     }

@@ -2,6 +2,8 @@
 // place is refused at once instead of blocking the program or feeding it without end.
 #pragma once
 
+#include "FileError.h"
+
 #include <QString>
 
 class RegularFile {
@@ -12,14 +14,16 @@ public:
     RegularFile& operator=(const RegularFile&) = delete;
 
     bool IsOpen() const { return descriptor >= 0; }
-    // Why the file could not be opened, such as "not a regular file"; empty when it is open.
-    const QString& Error() const { return error; }
+    // Why the file could not be opened, for what the program was doing with it; only when it is not open.
+    FileError Failure(FileError::Action action) const { return {action, failure, path, systemReason}; }
     int Descriptor() const { return descriptor; }
     // The size when it was opened, in bytes.
     qint64 Size() const { return size; }
 
 private:
+    QString path;
     int descriptor = -1;
     qint64 size = 0;
-    QString error;
+    FileError::Kind failure = FileError::Kind::CannotOpen;
+    QString systemReason;
 };

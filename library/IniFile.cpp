@@ -1,6 +1,7 @@
 // A Windows INI file, read and edited line by line so that everything left untouched stays as it was.
 #include "IniFile.h"
 
+#include "FileError.h"
 #include "RegularFile.h"
 
 #include <QFile>
@@ -8,7 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <stdexcept>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,9 +93,10 @@ QByteArray usualLineEnding(const QByteArray& content)
     return crlf > content.count('\n') - crlf ? QByteArray("\r\n") : QByteArray("\n");
 }
 
-[[noreturn]] void failToWrite(const QString& path, const QString& reason = QString())
+[[noreturn]] void failToWrite(const QString& path, FileError::Kind kind, const QString& reason = QString(),
+                              qint64 limit = 0)
 {
-    throw std::runtime_error(UnableToWriteMessage(path, reason).toStdString());
+    throw FileError(FileError::Action::SaveSettings, kind, path, reason, limit);
 }
 
 // The file a save replaces, through any links; false when there is none yet.
@@ -103,7 +105,7 @@ bool existingTarget(const QString& path, struct stat& target)
     if (::stat(QFile::encodeName(path).constData(), &target) == 0)
         return true;
     if (errno != ENOENT)
-        failToWrite(path);
+        failToWrite(path, FileError::Kind::CannotWrite, QString::fromLocal8Bit(std::strerror(errno)));
     return false;
 }
 
@@ -119,21 +121,14 @@ void keepOwnerAndMode(const QSaveFile& file, const struct stat& target)
 
 } // namespace
 
-QString UnableToWriteMessage(const QString& path, const QString& reason)
-{
-    const QString message = QStringLiteral("Unable to write to %1").arg(path);
-    return reason.isEmpty() ? message : message + QStringLiteral(": ") + reason;
-}
-
 bool IsOversizedIniFile(qint64 size)
 {
     return size > kMaxIniFileBytes;
 }
 
-QString OversizedIniFileReason()
+FileError OversizedIniFileError(const QString& path)
 {
-    return QStringLiteral("the file is over %1 MiB, too large for a settings file, and is left as it is")
-        .arg(kMaxIniFileBytes / (1024 * 1024));
+    return {FileError::Action::SaveSettings, FileError::Kind::FileTooLarge, path, QString(), kMaxIniFileBytes};
 }
 
 bool ParseIniInteger(const QByteArray& text, int& value)
@@ -226,17 +221,17 @@ void IniFile::Save() const
     struct stat target {};
     const bool replacing = existingTarget(path, target);
     if (replacing && !S_ISREG(target.st_mode))
-        failToWrite(path);
+        failToWrite(path, FileError::Kind::NotRegularFile);
     if (replacing && IsOversizedIniFile(target.st_size))
-        failToWrite(path, OversizedIniFileReason());
+        throw OversizedIniFileError(path);
     const QByteArray content = Content();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        failToWrite(path);
+        failToWrite(path, FileError::Kind::CannotWrite, file.errorString());
     if (replacing)
         keepOwnerAndMode(file, target);
     if (file.write(content) != content.size() || !file.commit())
-        failToWrite(path);
+        failToWrite(path, FileError::Kind::CannotWrite, file.errorString());
 }
 
 int IniFile::findSection(const QByteArray& section) const

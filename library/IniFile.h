@@ -1,6 +1,8 @@
 // A Windows INI file, read and edited line by line so that everything left untouched stays as it was.
 #pragma once
 
+#include "FileError.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,7 +28,7 @@ public:
     // What Save writes.
     QByteArray Content() const;
     // Replaces the file at once, so a failed write leaves the old file whole; a file over
-    // kMaxIniFileBytes is never replaced. Throws "Unable to write to <path>" on failure.
+    // kMaxIniFileBytes is never replaced. Throws FileError on failure.
     void Save() const;
 
 private:
@@ -47,11 +49,9 @@ private:
     QByteArray usualEnding;
 };
 
-// "Unable to write to <path>", followed by the reason when there is one.
-QString UnableToWriteMessage(const QString& path, const QString& reason = QString());
 bool IsOversizedIniFile(qint64 size);
-// Why a file over kMaxIniFileBytes is not written.
-QString OversizedIniFileReason();
+// What saving into a file over kMaxIniFileBytes throws.
+FileError OversizedIniFileError(const QString& path);
 
 // Parses a whole value as the INI reader does; false when it is not a 32-bit integer.
 bool ParseIniInteger(const QByteArray& text, int& value);

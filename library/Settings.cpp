@@ -22,9 +22,9 @@ bool IsOversizedSettingsFile(const QString& settingsPath)
     return file.isFile() && IsOversizedIniFile(file.size());
 }
 
-QString OversizedSettingsMessage(const QString& settingsPath)
+FileError OversizedSettingsError(const QString& settingsPath)
 {
-    return UnableToWriteMessage(settingsPath, OversizedIniFileReason());
+    return OversizedIniFileError(settingsPath);
 }
 
 void WriteRememberedSet(const QString& settingsPath, int index)

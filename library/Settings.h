@@ -1,6 +1,7 @@
 // The remembered picture-set choice: a position in the sorted set list, kept in the settings file.
 #pragma once
 
+#include "FileError.h"
 #include "GameFolders.h"
 
 #include <QString>
@@ -10,11 +11,11 @@ constexpr char kSettingsFileName[] = "zapamo.ini";
 // -1 when nothing is remembered or the stored value is not a number.
 int ReadRememberedSet(const QString& settingsPath);
 // A file far too large to be a settings file is read as remembering nothing and never written, so
-// that nothing reads or writes gigabytes; this says so when the choice is to be kept there.
+// that nothing reads or writes gigabytes; the error a save there would throw says so without trying.
 bool IsOversizedSettingsFile(const QString& settingsPath);
-QString OversizedSettingsMessage(const QString& settingsPath);
+FileError OversizedSettingsError(const QString& settingsPath);
 
-// Keeps every other section, key and comment of the file. Throws "Unable to write to <path>".
+// Keeps every other section, key and comment of the file. Throws FileError.
 void WriteRememberedSet(const QString& settingsPath, int index);
 // Writes the choice into the game's settings file. An installed game makes its private settings folder
 // with the first save; a folder that cannot be made shows as the write's own failure.

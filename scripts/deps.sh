@@ -12,6 +12,7 @@ game_packages=(
 )
 test_packages=(
   libgtest-dev libbenchmark-dev
+  qt6-tools-dev qt6-l10n-tools
   xvfb openbox xdotool x11-utils imagemagick xclip libxtst-dev
   fonts-liberation2
   clang libclang-rt-14-dev

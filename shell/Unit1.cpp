@@ -197,7 +197,7 @@ void TForm1::Nov1Click()
 void TForm1::KOnec1Click()
 {
     if (IsOversizedSettingsFile(folders.settingsPath))
-        ShowMessage(OversizedSettingsMessage(folders.settingsPath));
+        ShowMessage(OversizedSettingsError(folders.settingsPath));
     else
         SaveSettings();
     Close();

@@ -15,18 +15,18 @@ TForm2::TForm2()
     : TForm(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint)
 {
-    SetCaption(QStringLiteral("O programu"));
+    SetCaption(tr("O programu"));
     setFixedSize(kClientSize);
     SetColor(kYellow);
     SetFont({QStringLiteral("Arabia CE"), QStringLiteral("DejaVu Sans")}, 27);
 
     QWidget* client = ClientArea();
     StaticText1 = new TLabel(client, QRect(184, 8, 94, 35), QStringLiteral("Zapamo"));
-    StaticText2 = new TLabel(client, QRect(152, 40, 171, 35), QStringLiteral("Tým Zapamo"));
-    StaticText4 = new TLabel(client, QRect(8, 80, 472, 35), QStringLiteral("Pexeso s vlastními obrázky"));
-    StaticText3 = new TLabel(client, QRect(120, 128, 220, 35), QStringLiteral("1.0.2 - 10. 2. 2013"));
+    StaticText2 = new TLabel(client, QRect(152, 40, 171, 35), tr("Tým Zapamo"));
+    StaticText4 = new TLabel(client, QRect(8, 80, 472, 35), tr("Pexeso s vlastními obrázky"));
+    StaticText3 = new TLabel(client, QRect(120, 128, 220, 35), tr("1.0.2 - 10. 2. 2013"));
     StaticText4->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    Button1 = new TButton(client, QRect(216, 184, 75, 33), QStringLiteral("OK"), [this] { Button1Click(); });
+    Button1 = new TButton(client, QRect(216, 184, 75, 33), tr("OK"), [this] { Button1Click(); });
     Button1->setCursor(Qt::PointingHandCursor);
 }
 

@@ -7,6 +7,8 @@ class TButton;
 class TLabel;
 
 class TForm2 : public TForm {
+    Q_OBJECT
+
 public:
     TForm2();
 

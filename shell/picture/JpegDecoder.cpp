@@ -2,14 +2,13 @@
 #include "JpegDecoder.h"
 
 #include "ExifOrientation.h"
+#include "FileError.h"
 #include "JpegColorSpace.h"
 #include "JpegFileSource.h"
 #include "RegularFile.h"
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
-#include <stdexcept>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -23,6 +22,7 @@ struct ErrorManager {
     jpeg_progress_mgr progress;
     std::jmp_buf jump;
     char fatalMessage[JMSG_LENGTH_MAX];
+    bool tooManyScans;
     QStringList* warnings;
 };
 
@@ -39,8 +39,7 @@ void limitScans(j_common_ptr cinfo)
     if (decompress->input_scan_number <= kMaxScans)
         return;
     auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
-    std::snprintf(manager->fatalMessage, sizeof manager->fatalMessage, "the picture has more than %d scans",
-                  kMaxScans);
+    manager->tooManyScans = true;
     std::longjmp(manager->jump, 1);
 }
 
@@ -56,9 +55,9 @@ void collectWarning(j_common_ptr cinfo, int level)
         manager->warnings->append(QString::fromLocal8Bit(message));
 }
 
-[[noreturn]] void failWith(const QString& path, const QString& reason)
+[[noreturn]] void failWith(const QString& path, FileError::Kind kind, const QString& reason, qint64 limit = 0)
 {
-    throw std::runtime_error(QStringLiteral("Cannot load picture \"%1\": %2").arg(path, reason).toStdString());
+    throw FileError(FileError::Action::LoadPicture, kind, path, reason, limit);
 }
 
 // Adobe writes CMYK inverted (0 is full ink), which is what libjpeg hands back for such files.
@@ -181,18 +180,20 @@ void runJob(DecodeJob& job, QStringList& warnings, const QString& path)
     const bool ok = decodeGuarded(cinfo, errors, job);
     jpeg_destroy_decompress(&cinfo);
     if (job.tooLarge)
-        failWith(path, QStringLiteral("the picture is too large"));
+        failWith(path, FileError::Kind::PictureTooLarge, QString(), kMaxPicturePixels);
+    if (errors.tooManyScans)
+        failWith(path, FileError::Kind::TooManyScans, QString(), kMaxScans);
     if (!ok)
-        failWith(path, QString::fromLocal8Bit(errors.fatalMessage));
+        failWith(path, FileError::Kind::NotAPicture, QString::fromLocal8Bit(errors.fatalMessage));
 }
 
 // The picture file, open for reading; a file that is not a picture file at all is refused here.
 void checkPictureFile(const RegularFile& file, const QString& path)
 {
     if (!file.IsOpen())
-        failWith(path, file.Error());
+        throw file.Failure(FileError::Action::LoadPicture);
     if (file.Size() > kMaxPictureFileBytes)
-        failWith(path, QStringLiteral("the file is over %1 MiB").arg(kMaxPictureFileBytes / (1024 * 1024)));
+        failWith(path, FileError::Kind::FileTooLarge, QString(), kMaxPictureFileBytes);
 }
 
 JpegHeader readHeader(JpegInput input, const QString& path)

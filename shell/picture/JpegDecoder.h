@@ -34,7 +34,7 @@ struct DecodedJpeg {
     QStringList warnings;
 };
 
-// All of these throw std::runtime_error with a message that names the file. Files are read as
+// All of these throw FileError for a file they cannot decode. Files are read as
 // libjpeg asks for them, a chunk at a time: a header only as far as the first scan, a picture as far
 // as its end, and only from a regular file.
 JpegHeader ReadJpegHeader(const QByteArray& data, const QString& path);

@@ -1,6 +1,7 @@
 // Message boxes and modal windows, behind a presenter that tests replace so nothing waits for a click.
 #include "Dialogs.h"
 
+#include "FileErrorMessage.h"
 #include "TApplication.h"
 #include "TForm.h"
 
@@ -37,4 +38,9 @@ ModalPresenter& CurrentModalPresenter()
 void ShowMessage(const QString& text)
 {
     CurrentModalPresenter().showMessage(Application.Title(), text);
+}
+
+void ShowMessage(const FileError& error)
+{
+    ShowMessage(FileErrorMessage(error));
 }

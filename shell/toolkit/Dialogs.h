@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class FileError;
 class TForm;
 
 class ModalPresenter {
@@ -19,3 +20,5 @@ ModalPresenter& CurrentModalPresenter();
 
 // A modal box with the text and one OK button, titled with the program's name.
 void ShowMessage(const QString& text);
+// The same box, saying what went wrong with a file.
+void ShowMessage(const FileError& error);

@@ -2,6 +2,8 @@
 // and checks that reading the same bytes from a file, a chunk at a time, gives the same picture.
 #include "JpegDecoder.h"
 
+#include "FileError.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -28,7 +30,7 @@ std::optional<QImage> decoded(const QByteArray& bytes, const QString& path, int 
     try {
         const DecodedJpeg picture = DecodeJpegData(bytes, path, scale);
         return picture.image;
-    } catch (const std::runtime_error&) {
+    } catch (const FileError&) {
         return std::nullopt;
     }
 }
@@ -37,7 +39,7 @@ std::optional<QImage> decodedFromFile(const QString& path, int scale)
 {
     try {
         return DecodeJpegFile(path, scale).image;
-    } catch (const std::runtime_error&) {
+    } catch (const FileError&) {
         return std::nullopt;
     }
 }
@@ -50,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JpegHeader header;
     try {
         header = ReadJpegHeader(bytes, path);
-    } catch (const std::runtime_error&) {
+    } catch (const FileError&) {
         return 0;
     }
     const int file = memoryFile(data, size);

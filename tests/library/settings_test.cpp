@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,8 +136,11 @@ TEST_F(SettingsTest, failedWriteKeepsTheOldFileAndSaysWhere)
         try {
             WriteRememberedSet(path(), 3);
             ADD_FAILURE() << "the write did not fail";
-        } catch (const std::runtime_error& error) {
-            EXPECT_EQ(QString::fromUtf8(error.what()), "Unable to write to " + path());
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.action, FileError::Action::SaveSettings);
+            EXPECT_EQ(error.kind, FileError::Kind::CannotWrite);
+            EXPECT_EQ(error.path, path());
+            EXPECT_FALSE(error.reason.isEmpty()) << "the system's reason is kept";
         }
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -158,8 +163,15 @@ TEST_F(SettingsTest, fileOverTheSizeLimitRemembersNothingAndIsNotWritten)
     try {
         WriteRememberedSet(path(), 3);
         ADD_FAILURE() << "the write did not fail";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()), OversizedSettingsMessage(path()));
+    } catch (const FileError& error) {
+        const FileError shown = OversizedSettingsError(path());
+        EXPECT_EQ(error.action, FileError::Action::SaveSettings);
+        EXPECT_EQ(error.kind, FileError::Kind::FileTooLarge);
+        EXPECT_EQ(error.path, path());
+        EXPECT_EQ(error.limit, kMaxIniFileBytes);
+        EXPECT_EQ(std::tie(shown.action, shown.kind, shown.path, shown.limit),
+                  std::tie(error.action, error.kind, error.path, error.limit))
+            << "the message shown without a save says what the save says";
     }
     EXPECT_EQ(read(), atLimit + ' ');
 }
@@ -177,7 +189,7 @@ TEST_F(SettingsTest, failureAfterTheTemporaryFileLeavesTheOldFile)
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
     {
         const WithoutWriteOverride permissionsBind;
-        EXPECT_THROW(WriteRememberedSet(path(), 2), std::runtime_error);
+        EXPECT_THROW(WriteRememberedSet(path(), 2), FileError);
     }
     EXPECT_EQ(read(), "[Form1]\nCB=1\n; mine\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"zapamo.ini"}))

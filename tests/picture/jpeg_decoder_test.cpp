@@ -1,6 +1,7 @@
 // Decoding JPEG files: real files from other encoders, and files no player should be able to break.
 #include "JpegDecoder.h"
 
+#include "FileError.h"
 #include "support/JpegWriter.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@ const QString kTestData = QStringLiteral(ZAPAMO_TESTDATA_DIR "/");
 struct RealFile {
     const char* path;
     QSize size;            // expected picture size; empty when the file must be refused
-    const char* reason;    // part of the refusal's message, or of a warning for damaged data
+    const char* reason;    // part of libjpeg's reason for a refusal, or of a warning for damaged data
 };
 
 // gtest names allow only letters, digits and underscores.
@@ -40,10 +41,11 @@ TEST_P(RealJpegFiles, decodeOrAreRefusedAsLibjpegDoes)
         try {
             DecodeJpegFile(path);
             FAIL() << "decoded a file that must be refused";
-        } catch (const std::runtime_error& error) {
-            const QString message = QString::fromUtf8(error.what());
-            EXPECT_TRUE(message.contains(path)) << error.what();
-            EXPECT_TRUE(message.contains(QLatin1String(file.reason))) << error.what();
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.action, FileError::Action::LoadPicture);
+            EXPECT_EQ(error.kind, FileError::Kind::NotAPicture);
+            EXPECT_EQ(error.path, path);
+            EXPECT_TRUE(error.reason.contains(QLatin1String(file.reason))) << error.reason.toStdString();
         }
         return;
     }
@@ -196,25 +198,36 @@ TEST(JpegDecoder, refusesBrokenFilesWithAMessageNamingTheFile)
     const struct {
         const char* name;
         QByteArray data;
-        const char* reason;
+        FileError::Kind kind;
+        const char* reason; // part of libjpeg's reason
+        qint64 limit;
     } cases[] = {
-        {"empty.jpg", QByteArray(), "Empty input file"},
-        {"text.jpg", QByteArray("this is not a picture"), "Not a JPEG file"},
-        {"header-only.jpg", jpeg.left(20), "JPEG datastream contains no image"},
-        {"gigantic.jpg", withClaimedSize(jpeg, 49157, 27397), "too large"},
+        {"empty.jpg", QByteArray(), FileError::Kind::NotAPicture, "Empty input file", 0},
+        {"text.jpg", QByteArray("this is not a picture"), FileError::Kind::NotAPicture, "Not a JPEG file", 0},
+        {"header-only.jpg", jpeg.left(20), FileError::Kind::NotAPicture, "JPEG datastream contains no image", 0},
+        {"gigantic.jpg", withClaimedSize(jpeg, 49157, 27397), FileError::Kind::PictureTooLarge, "", kMaxPicturePixels},
     };
     for (const auto& c : cases) {
         const QString path = dir.filePath(c.name);
         try {
             DecodeJpegData(c.data, path);
             ADD_FAILURE() << c.name << " decoded";
-        } catch (const std::runtime_error& error) {
-            const QString message = QString::fromUtf8(error.what());
-            EXPECT_TRUE(message.contains(path)) << error.what();
-            EXPECT_TRUE(message.contains(QLatin1String(c.reason))) << error.what();
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.action, FileError::Action::LoadPicture) << c.name;
+            EXPECT_EQ(error.kind, c.kind) << c.name;
+            EXPECT_EQ(error.path, path) << c.name;
+            EXPECT_TRUE(error.reason.contains(QLatin1String(c.reason))) << error.reason.toStdString();
+            EXPECT_EQ(error.limit, c.limit) << c.name;
         }
     }
-    EXPECT_THROW(DecodeJpegFile(dir.filePath("missing.jpg")), std::runtime_error);
+    try {
+        DecodeJpegFile(dir.filePath("missing.jpg"));
+        ADD_FAILURE() << "a missing file decoded";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.kind, FileError::Kind::CannotOpen);
+        EXPECT_EQ(error.path, dir.filePath("missing.jpg"));
+        EXPECT_FALSE(error.reason.isEmpty()) << "the system's reason is kept";
+    }
 }
 
 } // namespace

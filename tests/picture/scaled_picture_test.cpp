@@ -2,14 +2,13 @@
 // box: no widgets, no application object, only the picture pipeline.
 #include "ScaledPicture.h"
 
+#include "FileError.h"
 #include "support/JpegWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -140,7 +139,7 @@ TEST_F(ScaledPictureTest, aFailedLoadKeepsThePictureItHad)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a picture");
     file.close();
-    EXPECT_THROW(picture.Load(broken, filling({100, 75})), std::runtime_error);
+    EXPECT_THROW(picture.Load(broken, filling({100, 75})), FileError);
     EXPECT_EQ(picture.FileName(), photo);
     EXPECT_EQ(picture.Natural(), QSize(1600, 1200));
 }

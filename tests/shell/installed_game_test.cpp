@@ -124,7 +124,9 @@ TEST_F(InstalledGameTest, endThatCannotSaveInTheConfigFolderSaysSoAndStaysOpen)
         startInstalled();
         endGame();
         QFile::setPermissions(readOnly, kWritableFolder);
-        EXPECT_EQ(dialogs.messages, QStringList({"Unable to write to " + home.settingsPath()})) << c.name;
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
+        EXPECT_TRUE(dialogs.messages[0].startsWith("Do souboru „" + home.settingsPath() + "“ nelze zapisovat"))
+            << c.name << ": " << dialogs.messages[0].toStdString();
         EXPECT_TRUE(form->isVisible()) << c.name;
         dialogs.messages.clear();
     }

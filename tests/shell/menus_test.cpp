@@ -173,7 +173,9 @@ TEST_F(MenuTest, endThatCannotSaveSaysSoAndStaysOpen)
         form->KOnec1->trigger();
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(dialogs.messages, QStringList({"Unable to write to " + folder.settingsPath()}));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Do souboru „" + folder.settingsPath() + "“ nelze zapisovat"))
+        << dialogs.messages[0].toStdString();
     EXPECT_TRUE(form->isVisible());
 }
 
@@ -441,7 +443,9 @@ TEST_F(SetChoiceTest, failedSaveKeepsTheCaption)
         pick(2);
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(dialogs.messages, QStringList({"Unable to write to " + folder.settingsPath()}));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Do souboru „" + folder.settingsPath() + "“ nelze zapisovat"))
+        << dialogs.messages[0].toStdString();
     EXPECT_EQ(form->Caption(), "Zapamo - ");
     EXPECT_EQ(form->board().SetDir, folder.path() + "bubliny/");
 }

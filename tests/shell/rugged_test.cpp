@@ -156,7 +156,7 @@ TEST_P(BadFaceTest, turningItSaysWhyWithBoundedMemoryAndPlayGoesOn)
     }
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(form->board().Cards[1][1].FileName)) << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(dialogs.messages[0].contains(QLatin1String(bad.reason))) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(bad.reason))) << dialogs.messages[0].toStdString();
 
     for (int n = 1; n <= 6; ++n) {
         QFile::remove(faces[n - 1]);
@@ -176,13 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPicture{"twelveBit", [] { return fileContent(kTestData + "libjpeg-turbo/monkey12.jpg"); },
                                "Unsupported JPEG data precision 12"},
                     BadPicture{"lossless", lossless, "Unsupported JPEG process"},
-                    BadPicture{"gigantic", gigantic, "too large"},
-                    BadPicture{"thousandsOfScans", thousandsOfScans, "more than 500 scans"},
-                    BadPicture{"fifo", nullptr, "not a regular file", makeFifo},
-                    BadPicture{"socket", nullptr, "not a regular file", makeSocket},
-                    BadPicture{"linkToDevZero", nullptr, "not a regular file", linkTo<kDevZero>},
-                    BadPicture{"linkToDevUrandom", nullptr, "not a regular file", linkTo<kDevUrandom>},
-                    BadPicture{"paddedTo20GiB", nullptr, "the file is over 1024 MiB", paddedPicture<20 * kGiB>}),
+                    BadPicture{"gigantic", gigantic, "víc než 120 megapixelů"},
+                    BadPicture{"thousandsOfScans", thousandsOfScans, "víc než 500 průchodech"},
+                    BadPicture{"fifo", nullptr, "není to obyčejný soubor", makeFifo},
+                    BadPicture{"socket", nullptr, "není to obyčejný soubor", makeSocket},
+                    BadPicture{"linkToDevZero", nullptr, "není to obyčejný soubor", linkTo<kDevZero>},
+                    BadPicture{"linkToDevUrandom", nullptr, "není to obyčejný soubor", linkTo<kDevUrandom>},
+                    BadPicture{"paddedTo20GiB", nullptr, "větší než 1024 MiB", paddedPicture<20 * kGiB>}),
     [](const testing::TestParamInfo<BadPicture>& info) { return std::string(info.param.name); });
 
 class RuggedGameTest : public GameFixture {};
@@ -226,8 +226,8 @@ TEST_F(RuggedGameTest, missingOrBrokenBackStopsTheDealWithAMessage)
     } cases[] = {
         {"missing", [](const QString&) {}, "No such file or directory"},
         {"notAPicture", [](const QString& path) { writeFile(path, "not a picture"); }, "Not a JPEG file"},
-        {"fifo", makeFifo, "not a regular file"},
-        {"linkToDevZero", linkTo<kDevZero>, "not a regular file"},
+        {"fifo", makeFifo, "není to obyčejný soubor"},
+        {"linkToDevZero", linkTo<kDevZero>, "není to obyčejný soubor"},
     };
     for (const auto& c : cases) {
         QFile::remove(folder.settingsPath());
@@ -247,7 +247,7 @@ TEST_F(RuggedGameTest, missingOrBrokenBackStopsTheDealWithAMessage)
         }
         ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
         EXPECT_TRUE(dialogs.messages[0].contains(back)) << dialogs.messages[0].toStdString();
-        EXPECT_TRUE(dialogs.messages[0].contains(QLatin1String(c.reason))) << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.reason))) << dialogs.messages[0].toStdString();
 
         form->cb->setCurrentIndex(1);
         emit form->cb->activated(1);
@@ -413,8 +413,8 @@ TEST_F(RuggedGameTest, hugeSettingsFileRemembersNothingAndKonecStillEnds)
     choose(form->KOnec1);
     EXPECT_LT(PeakResidentKb() - residentBefore, kBoundedGrowthKb);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith("Unable to write to " + settings)) << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(dialogs.messages[0].contains("too large")) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Do souboru „" + settings + "“ nelze zapisovat")) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains("větší než 16 MiB")) << dialogs.messages[0].toStdString();
     EXPECT_FALSE(form->isVisible()) << "Konec did not end the game";
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(settings).constData(), &after), 0);
@@ -466,7 +466,7 @@ TEST_F(RuggedGameTest, settingsFileThatIsNotARegularFileIsReadAsNoneAndLeftAlone
             EXPECT_EQ(form->cb->ItemIndex(), -1) << name;
             form->KOnec1->trigger();
         }
-        EXPECT_EQ(dialogs.messages, QStringList({"Unable to write to " + settings})) << name;
+        EXPECT_EQ(dialogs.messages, QStringList({"Do souboru „" + settings + "“ nelze zapisovat: není to obyčejný soubor."})) << name;
         EXPECT_TRUE(form->isVisible()) << name;
         const QFileInfo left(settings);
         EXPECT_TRUE(left.exists() && !left.isFile()) << name << " was replaced";

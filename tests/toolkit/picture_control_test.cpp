@@ -1,4 +1,5 @@
 // The picture control: decoded once and shared, at the scale its size needs, and drawn as it grows.
+#include "FileError.h"
 #include "PictureCache.h"
 #include "TImage.h"
 
@@ -91,7 +92,7 @@ TEST_F(PictureTest, failedLoadKeepsThePictureShown)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
-    EXPECT_THROW(image->Picture.LoadFromFile(path("broken.jpg")), std::runtime_error);
+    EXPECT_THROW(image->Picture.LoadFromFile(path("broken.jpg")), FileError);
     EXPECT_EQ(image->Picture.Width(), 64);
     EXPECT_GT(image->Picture.Image().pixelColor(8, 8).red(), 200);
 }

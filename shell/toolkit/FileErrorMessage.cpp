@@ -1,0 +1,67 @@
+// The sentence a person reads for what went wrong with a file, in the program's language.
+#include "FileErrorMessage.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The translations' context for these sentences.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileErrorMessage)
+};
+
+constexpr qint64 kBytesInMiB = 1024 * 1024;
+constexpr qint64 kPixelsInMegapixel = 1'000'000;
+
+QString pictureMessage(const FileError& error)
+{
+    switch (error.kind) {
+    case FileError::Kind::CannotOpen:
+        return Texts::tr("Obrázek „%1“ nelze otevřít: %2").arg(error.path, error.reason);
+    case FileError::Kind::NotRegularFile:
+        return Texts::tr("Obrázek „%1“ nelze načíst: není to obyčejný soubor.").arg(error.path);
+    case FileError::Kind::FileTooLarge:
+        return Texts::tr("Obrázek „%1“ nelze načíst: soubor je větší než %2 MiB.")
+            .arg(error.path, QString::number(error.limit / kBytesInMiB));
+    case FileError::Kind::NotAPicture:
+        return Texts::tr("Obrázek „%1“ nelze načíst: není to obrázek JPEG, nebo je poškozený (%2).")
+            .arg(error.path, error.reason);
+    case FileError::Kind::PictureTooLarge:
+        return Texts::tr("Obrázek „%1“ nelze načíst: má víc než %2 megapixelů.")
+            .arg(error.path, QString::number(error.limit / kPixelsInMegapixel));
+    case FileError::Kind::TooManyScans:
+        return Texts::tr("Obrázek „%1“ nelze načíst: je uložen ve víc než %2 průchodech.")
+            .arg(error.path, QString::number(error.limit));
+    case FileError::Kind::CannotWrite:
+        break;
+    }
+    return Texts::tr("Obrázek „%1“ nelze načíst.").arg(error.path);
+}
+
+QString settingsMessage(const FileError& error)
+{
+    switch (error.kind) {
+    case FileError::Kind::NotRegularFile:
+        return Texts::tr("Do souboru „%1“ nelze zapisovat: není to obyčejný soubor.").arg(error.path);
+    case FileError::Kind::FileTooLarge:
+        return Texts::tr("Do souboru „%1“ nelze zapisovat: je větší než %2 MiB, na soubor nastavení příliš "
+                         "velký, a zůstane, jak je.")
+            .arg(error.path, QString::number(error.limit / kBytesInMiB));
+    case FileError::Kind::CannotOpen:
+    case FileError::Kind::CannotWrite:
+    case FileError::Kind::NotAPicture:
+    case FileError::Kind::PictureTooLarge:
+    case FileError::Kind::TooManyScans:
+        break;
+    }
+    if (error.reason.isEmpty())
+        return Texts::tr("Do souboru „%1“ nelze zapisovat.").arg(error.path);
+    return Texts::tr("Do souboru „%1“ nelze zapisovat: %2").arg(error.path, error.reason);
+}
+
+} // namespace
+
+QString FileErrorMessage(const FileError& error)
+{
+    return error.action == FileError::Action::LoadPicture ? pictureMessage(error) : settingsMessage(error);
+}
