@@ -60,6 +60,105 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>%1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dvojice nalezena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karty otočeny zpět</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prázdné místo %1 v řadě %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2, rubem nahoru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2: %3, nalezená dvojice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapamo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hrací plocha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sada obrázků</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmi lehká</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lehká</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Střední</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Těžká</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmi těžká</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výběr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapamo - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sada obrázků: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je málo obrázků</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TForm2</name>
     <message>
         <source>O programu</source>
@@ -79,6 +178,28 @@
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Výkon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet pokusů:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Náhled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
