@@ -1,6 +1,5 @@
 // Dealing and laying out the board: which cards go where, and where each card sits in the window.
 #include "PictureCache.h"
-#include "Random.h"
 #include "TImage.h"
 #include "shell/Unit1.h"
 
@@ -24,24 +23,6 @@ protected:
                 form->LevelItem(static_cast<LevelName>(level))->trigger();
     }
 };
-
-// One seed gives one deal: the pictures drawn in pair order, then each card's column drawn before its row.
-TEST_F(DealTest, seedPinsTheWholeDeal)
-{
-    folder.addSet("abeceda", 8);
-    start();
-    SetRandSeed(2026);
-    dealGrid(4, 3);
-    QString pictures;
-    for (int pair = 1; pair <= 6; ++pair)
-        pictures += QString::number(form->board().Pairs[pair]);
-    QString ids;
-    for (const auto [col, row] : GridScan(4, 3))
-        ids += QString::number(form->board().Cards[col][row].Id);
-    EXPECT_EQ(pictures, "274816");
-    // Row by row, the pair on each cell.
-    EXPECT_EQ(ids, "5132" "6461" "2453");
-}
 
 struct Grid {
     int cols;

@@ -1,0 +1,172 @@
+// A game with a recording view, dealt from a set folder of empty files named like pictures (the game
+// only lists the folder), played by roads of steps as a person plays them through the window.
+#include "RulesFixture.h"
+
+#include "Random.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdint>
+#include <sstream>
+
+namespace {
+
+constexpr std::uint32_t kSeed = 7;
+
+// The pairs' names in the order faces are listed: "aAbB...".
+std::string cardNamesInOrder()
+{
+    std::string names;
+    for (int pair = 0; pair < kMaxPairs; ++pair) {
+        names += static_cast<char>('a' + pair);
+        names += static_cast<char>('A' + pair);
+    }
+    return names;
+}
+
+const std::map<std::string, LevelName> kLevelNames = {
+    {"VeryEasy", VeryEasy}, {"Easy", Easy}, {"Medium", Medium}, {"Hard", Hard}, {"VeryHard", VeryHard},
+};
+
+bool isSize(const std::string& token, QSize& size)
+{
+    std::istringstream in(token);
+    int width = 0;
+    int height = 0;
+    char times = 0;
+    if (!(in >> width >> times >> height) || times != 'x' || !in.eof())
+        return false;
+    size = QSize(width, height);
+    return true;
+}
+
+} // namespace
+
+std::string FlawlessRoad(int pairs)
+{
+    std::string road;
+    for (int pair = 0; pair < pairs; ++pair) {
+        const char name = static_cast<char>('a' + pair);
+        road += std::string(road.empty() ? "" : " ") + name + ' ' + static_cast<char>(name - 'a' + 'A') + " 1";
+    }
+    return road;
+}
+
+QString RulesFixture::makeSet(int faces, const QStringList& otherFiles)
+{
+    const QString folder = dir.path() + QStringLiteral("/sada%1/").arg(++sets);
+    EXPECT_TRUE(QDir().mkpath(folder));
+    QStringList names = otherFiles;
+    for (int face = 1; face <= faces; ++face)
+        names << QStringLiteral("face%1.jpg").arg(face, 2, 10, QLatin1Char('0'));
+    for (const QString& name : names) {
+        QFile file(folder + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+    return folder;
+}
+
+void RulesFixture::start(int faces, LevelName level)
+{
+    game.UseSet(makeSet(faces, {QStringLiteral("_o.jpg")}), faces);
+    SetRandSeed(kSeed);
+    ASSERT_TRUE(chooseLevel(level)) << "the set has too few pictures for the level";
+}
+
+bool RulesFixture::chooseLevel(LevelName level)
+{
+    game.AskLevel(kLevels[level]);
+    return newGame();
+}
+
+bool RulesFixture::newGame()
+{
+    if (!game.HasEnoughPictures())
+        return false;
+    game.NewGame();
+    nameCards();
+    return true;
+}
+
+void RulesFixture::nameCards()
+{
+    cards.clear();
+    const Board& board = game.board();
+    for (const Slot slot : GridScan(board.Cols, board.Rows)) {
+        const int id = board.Cards[slot.col][slot.row].Id;
+        if (id == kNone) {
+            cards.try_emplace('.', slot);
+            continue;
+        }
+        const char first = static_cast<char>('a' + id - 1);
+        if (!cards.contains(first))
+            cards[first] = slot;
+        else
+            cards[static_cast<char>('A' + id - 1)] = slot;
+    }
+    // Without an empty slot in the grid, the first one outside it.
+    for (const Slot slot : GridScan(kMaxCols, kMaxRows)) {
+        if (slot.col > board.Cols || slot.row > board.Rows)
+            cards.try_emplace('.', slot);
+    }
+}
+
+void RulesFixture::play(const std::string& road)
+{
+    std::istringstream in(road);
+    std::string token;
+    while (in >> token)
+        step(token);
+}
+
+void RulesFixture::step(const std::string& token)
+{
+    QSize size;
+    if (token == "1")
+        tick(GameTimer::PairCheck, &Game::JudgePair);
+    else if (token == "2")
+        tick(GameTimer::TurnBack, &Game::TurnPairBack);
+    else if (token == "3")
+        tick(GameTimer::Blink, &Game::BlinkStep);
+    else if (token == "new")
+        newGame();
+    else if (kLevelNames.contains(token))
+        chooseLevel(kLevelNames.at(token));
+    else if (isSize(token, size)) {
+        view.clientSize = size;
+        game.LayoutBoard();
+    } else if (token.size() == 1 && cards.contains(token[0]))
+        game.TurnCard(card(token[0]));
+    else
+        ADD_FAILURE() << "no such step: " << token;
+}
+
+// A timer that does not run does not tick.
+void RulesFixture::tick(GameTimer timer, void (Game::*handler)())
+{
+    if (view.runs(timer))
+        (game.*handler)();
+}
+
+QString RulesFixture::cardsWhere(bool (*test)(const RecordingView::SlotState&)) const
+{
+    static const std::string names = cardNamesInOrder();
+    QString found;
+    for (const char name : names) {
+        const auto named = cards.find(name);
+        if (named != cards.end() && test(view.at(named->second)))
+            found += QLatin1Char(name);
+    }
+    return found;
+}
+
+QString RulesFixture::facesUp() const
+{
+    return cardsWhere([](const RecordingView::SlotState& state) { return state.side == RecordingView::Side::Face; });
+}
+
+QString RulesFixture::waitingCards() const
+{
+    return cardsWhere([](const RecordingView::SlotState& state) { return state.waiting; });
+}

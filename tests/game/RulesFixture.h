@@ -1,0 +1,59 @@
+// A game with a recording view, dealt from a set folder of empty files named like pictures (the game
+// only lists the folder), played by roads of steps as a person plays them through the window.
+#pragma once
+
+#include "Game.h"
+#include "RecordingView.h"
+
+#include "support/QtPrinters.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+
+inline void PrintTo(const CardPlace& place, std::ostream* out)
+{
+    *out << '{' << place.left << ", " << place.top << ", " << place.width << ", " << place.height << '}';
+}
+
+// The road that finds every pair of a game without a miss, each judged at once: "a A 1 b B 1 ...".
+std::string FlawlessRoad(int pairs);
+
+class RulesFixture : public testing::Test {
+protected:
+    // A set folder of empty files: faces "face01.jpg" ... and the other files named; ends with a slash.
+    QString makeSet(int faces, const QStringList& otherFiles = {});
+    // Deals a game at the level from a set of that many faces, from a fixed seed.
+    void start(int faces, LevelName level = VeryEasy);
+    // The commands as the window gives them: a level, or "Nová", refused when the set has too few
+    // pictures. Each returns whether it dealt.
+    bool chooseLevel(LevelName level);
+    bool newGame();
+
+    // Plays a road of steps separated by spaces: a letter turns that card (pair 1 is "a" then "A", the
+    // second card in the grid's scan, pair 2 "b" "B" ...), "." an empty slot (of the grid if it has one),
+    // "1", "2" and "3" tick the pair check, the turn-back and the blink if they run, "640x480" resizes
+    // the window, a level's name ("VeryHard") chooses it and "new" is "Nová".
+    void play(const std::string& road);
+    Slot card(char name) const { return cards.at(name); }
+    // The named cards the view was last told to show face up, in name order.
+    QString facesUp() const;
+    QString waitingCards() const;
+
+    RecordingView view;
+    Game game{view};
+    QTemporaryDir dir;
+
+private:
+    void nameCards();
+    void step(const std::string& token);
+    void tick(GameTimer timer, void (Game::*handler)());
+    QString cardsWhere(bool (*test)(const RecordingView::SlotState&)) const;
+
+    std::map<char, Slot> cards;
+    int sets = 0;
+};
