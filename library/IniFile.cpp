@@ -205,6 +205,39 @@ void IniFile::WriteInteger(const QByteArray& section, const QByteArray& key, int
     insertLines(endOfSection(sectionLine), {text});
 }
 
+std::vector<QByteArray> IniFile::SectionLines(const QByteArray& section) const
+{
+    std::vector<QByteArray> texts;
+    const int sectionLine = findSection(section);
+    if (sectionLine < 0)
+        return texts;
+    const int end = endOfSection(sectionLine);
+    for (int i = sectionLine + 1; i < end; ++i) {
+        if (!lines[i].text.trimmed().isEmpty())
+            texts.push_back(lines[i].text);
+    }
+    return texts;
+}
+
+// A file that ended without a line ending still does.
+void IniFile::ReplaceSection(const QByteArray& section, const std::vector<QByteArray>& texts)
+{
+    const int sectionLine = findSection(section);
+    if (sectionLine < 0) {
+        std::vector<QByteArray> added{'[' + section + ']'};
+        added.insert(added.end(), texts.begin(), texts.end());
+        insertLines(static_cast<int>(lines.size()), added);
+        return;
+    }
+    const int end = endOfSection(sectionLine);
+    const bool lastLineWithoutEnding =
+        end > sectionLine + 1 && end == static_cast<int>(lines.size()) && lines.back().ending.isEmpty();
+    lines.erase(lines.begin() + sectionLine + 1, lines.begin() + end);
+    insertLines(sectionLine + 1, texts);
+    if (lastLineWithoutEnding)
+        lines.back().ending.clear();
+}
+
 QByteArray IniFile::Content() const
 {
     QByteArray content;
@@ -263,6 +296,8 @@ int IniFile::findKey(int sectionLine, const QByteArray& key) const
 // own, and the file still ends as it did, without one.
 void IniFile::insertLines(int at, const std::vector<QByteArray>& texts)
 {
+    if (texts.empty())
+        return;
     std::vector<Line> added;
     for (const QByteArray& text : texts)
         added.push_back({text, usualEnding});

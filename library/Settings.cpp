@@ -34,9 +34,14 @@ void WriteRememberedSet(const QString& settingsPath, int index)
     file.Save();
 }
 
-void SaveRememberedSet(const GameFolders& folders, int index)
+void PrepareSettingsFolder(const GameFolders& folders)
 {
     if (!folders.Portable())
         MakePrivateFolder(QFileInfo(folders.settingsPath).path());
+}
+
+void SaveRememberedSet(const GameFolders& folders, int index)
+{
+    PrepareSettingsFolder(folders);
     WriteRememberedSet(folders.settingsPath, index);
 }

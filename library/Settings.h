@@ -17,6 +17,8 @@ FileError OversizedSettingsError(const QString& settingsPath);
 
 // Keeps every other section, key and comment of the file. Throws FileError.
 void WriteRememberedSet(const QString& settingsPath, int index);
-// Writes the choice into the game's settings file. An installed game makes its private settings folder
-// with the first save; a folder that cannot be made shows as the write's own failure.
+// An installed game makes its private settings folder with the first save; a folder that cannot be made
+// shows as the write's own failure.
+void PrepareSettingsFolder(const GameFolders& folders);
+// Writes the choice into the game's settings file.
 void SaveRememberedSet(const GameFolders& folders, int index);
