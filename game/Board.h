@@ -111,4 +111,10 @@ struct Board {
     // invalid before the first.
     QSize LaidOutGrid;
     bool Over = false; // every pair found and the results shown: the cards open previews until the next deal
+    // The game's time on the game's clock, in milliseconds: from its first card turned to its last pair
+    // found; kNone until then.
+    qint64 StartedAt = kNone;
+    qint64 FinishedAt = kNone;
+    // The grid the game on the board was dealt at; a refused level asks for another.
+    QSize DealtGrid;
 };

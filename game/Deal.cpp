@@ -65,4 +65,7 @@ void Game::Deal()
     }
     LayoutBoard();
     state.Attempts = 0;
+    state.StartedAt = kNone;
+    state.FinishedAt = kNone;
+    state.DealtGrid = QSize(state.Cols, state.Rows);
 }

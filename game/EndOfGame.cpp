@@ -32,8 +32,18 @@ void Game::BlinkStep()
     if (state.BlinkCount < kBlinkSteps)
         return;
     view.RunTimer(GameTimer::Blink, false);
-    view.ShowResults(state.Attempts);
+    view.ShowResults(Result());
     state.Over = true;
+}
+
+GameResult Game::Result() const
+{
+    constexpr qint64 kMsPerSecond = 1000;
+    GameResult result;
+    result.attempts = state.Attempts;
+    result.seconds = static_cast<int>((state.FinishedAt - state.StartedAt) / kMsPerSecond);
+    result.level = LevelOfGrid(state.DealtGrid.width(), state.DealtGrid.height()).value_or(kStartLevel);
+    return result;
 }
 
 // Only cells that held a card of this game open a preview; an empty cell has no picture to show.

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "Board.h"
+#include "GameClock.h"
 #include "GameView.h"
 #include "Levels.h"
 
+#include <utility>
+
 class Game {
 public:
-    explicit Game(GameView& view) : view(view) {}
+    explicit Game(GameView& view, GameClock clock = SteadyClockMs) : view(view), clock(std::move(clock)) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -38,6 +41,8 @@ public:
     // A blink's tick; the last one shows the results and makes every card a thumbnail.
     void BlinkStep();
     bool AllPairsFound() const;
+    // How the finished game went.
+    GameResult Result() const;
     // After the game, a card's picture opens in the preview.
     void OpenPreview(Slot slot);
 
@@ -50,5 +55,6 @@ private:
     void hideEmptySlotsOutsideTheGrid();
 
     GameView& view;
+    GameClock clock;
     Board state;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Board.h"
+#include "GameResult.h"
 
 // Where a card lies in the window's client area, in pixels; a tiny window gives sizes of zero or less.
 struct CardPlace {
@@ -39,5 +40,5 @@ public:
     virtual void HidePreview() = 0;
     virtual void ShowPreview(const QString& fileName) = 0;
     // The last pair is found and the blink is over; returns when the player has seen the results.
-    virtual void ShowResults(int attempts) = 0;
+    virtual void ShowResults(const GameResult& result) = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 enum LevelName : std::size_t { VeryEasy, Easy, Medium, Hard, VeryHard, kLevelCount };
 
@@ -20,6 +21,16 @@ inline constexpr std::array<Level, kLevelCount> kLevels{{
     {5, 5, true},
     {6, 5, false},
 }};
+
+// The level of this grid; none for a grid that is no level's.
+constexpr std::optional<LevelName> LevelOfGrid(int cols, int rows)
+{
+    for (std::size_t level = 0; level < kLevelCount; ++level) {
+        if (kLevels[level].cols == cols && kLevels[level].rows == rows)
+            return static_cast<LevelName>(level);
+    }
+    return std::nullopt;
+}
 
 // Every run starts at the easiest level; it is not remembered.
 inline constexpr LevelName kStartLevel = VeryEasy;

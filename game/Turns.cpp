@@ -10,6 +10,8 @@ void Game::TurnCard(Slot slot)
         return;
 
     if (state.TurnState == kNoCardTurned) {
+        if (state.StartedAt == kNone)
+            state.StartedAt = clock();
         state.FirstCol = slot.col;
         state.FirstRow = slot.row;
         state.TurnState = kFirstCardTurned;
@@ -44,6 +46,7 @@ void Game::JudgePair()
     view.CardsChanged();
     view.PairFound();
     if (AllPairsFound()) {
+        state.FinishedAt = clock();
         state.BlinkCount = 0;
         view.RunTimer(GameTimer::Blink, true);
     }

@@ -97,9 +97,11 @@ void TForm1::ShowPreview(const QString& fileName)
     Form4->ShowPicture(fileName);
 }
 
-void TForm1::ShowResults(int attempts)
+// Only a game played alone can set a best result.
+void TForm1::ShowResults(const GameResult& result)
 {
-    Form3->ShowResults(attempts);
+    const bool newBest = result.players == 1 && recordBest(result);
+    Form3->ShowResults(result, newBest);
 }
 
 // Where the card is and what it shows, never the face of a card that lies face down. Which side is up is

@@ -1,5 +1,6 @@
-// The program's windows: the main window, then the about and the results dialogs, made in the order the
-// program starts them, reachable through Form1..Form3 while they live, and gone in reverse order.
+// The program's windows: the main window, then the about, the results and the best results dialogs, made
+// in the order the program starts them, reachable through Form1..Form3 and Form5 while they live, and
+// gone in reverse order.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 class TForm1;
 class TForm2;
 class TForm3;
+class TForm5;
 
 class Program {
 public:
@@ -18,9 +20,11 @@ public:
     TForm1& MainForm() const { return *mainForm; }
     TForm2& AboutDialog() const { return *aboutDialog; }
     TForm3& ResultsDialog() const { return *resultsDialog; }
+    TForm5& BestResultsDialog() const { return *bestResultsDialog; }
 
 private:
     std::unique_ptr<TForm1> mainForm;
     std::unique_ptr<TForm2> aboutDialog;
     std::unique_ptr<TForm3> resultsDialog;
+    std::unique_ptr<TForm5> bestResultsDialog;
 };

@@ -83,6 +83,7 @@ void TForm1::buildMenu()
 
     QMenu* Hra1 = MainMenu1->addMenu(tr("Hra"));
     Nov1 = command(Hra1->addAction(tr("Nová")), &TForm1::Nov1Click);
+    Nejlepvsledky1 = command(Hra1->addAction(tr("Nejlepší výsledky")), &TForm1::Nejlepvsledky1Click);
     KOnec1 = command(Hra1->addAction(tr("Konec")), &TForm1::KOnec1Click);
 
     // The level items are one radio group: the check moves to a clicked item before its handler runs.

@@ -38,6 +38,7 @@ public:
     TTimer Ti2;
     TTimer Ti3;
     QAction* Nov1;
+    QAction* Nejlepvsledky1;
     QAction* KOnec1;
     QAction* Lehk1;
     QAction* Lehk2;
@@ -64,6 +65,7 @@ public:
     void PreviewClick(TImage& Sender);
     // Menu commands
     void Nov1Click();
+    void Nejlepvsledky1Click();
     void KOnec1Click();
     void Lehk1Click();
     void Lehk2Click();
@@ -100,7 +102,7 @@ private:
     void RunTimer(GameTimer timer, bool run) override;
     void HidePreview() override;
     void ShowPreview(const QString& fileName) override;
-    void ShowResults(int attempts) override;
+    void ShowResults(const GameResult& result) override;
 
     void buildMenu();
     void changeLevel(const Level& level);
@@ -114,6 +116,10 @@ private:
     QString folderOfSet(const QString& name) const;
     // Names of the cards for assistive tools, kept up to date as play goes on.
     QString cardName(Slot slot) const;
+    // The name of the set the game on the board was dealt from, as its folder is named.
+    QString dealtSetName() const;
+    // Whether the finished game beat the best result of its set and level, which is then remembered.
+    bool recordBest(const GameResult& result);
 
     Game play;
     GameFolders folders;

@@ -114,9 +114,10 @@ void RecordingView::ShowPreview(const QString& fileName)
     calls << QStringLiteral("preview ") + fileName;
 }
 
-void RecordingView::ShowResults(int attempts)
+void RecordingView::ShowResults(const GameResult& result)
 {
-    calls << QStringLiteral("results %1").arg(attempts);
+    calls << QStringLiteral("results %1").arg(result.attempts);
+    results.push_back(result);
 }
 
 QString RecordingView::timers() const

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <set>
+#include <vector>
 
 class RecordingView : public GameView {
 public:
@@ -34,7 +35,7 @@ public:
     void RunTimer(GameTimer timer, bool run) override;
     void HidePreview() override;
     void ShowPreview(const QString& fileName) override;
-    void ShowResults(int attempts) override;
+    void ShowResults(const GameResult& result) override;
 
     const SlotState& at(Slot slot) const { return cells[slot.col][slot.row]; }
     bool runs(GameTimer timer) const { return running.contains(timer); }
@@ -49,6 +50,8 @@ public:
     // set's back file has gone. Below zero, every back can be read.
     int readableBacks = -1;
     QStringList calls;
+    // Every result told, in order.
+    std::vector<GameResult> results;
 
 private:
     void note(const QString& call, Slot slot);

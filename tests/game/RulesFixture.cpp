@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -133,6 +134,8 @@ void RulesFixture::step(const std::string& token)
         newGame();
     else if (kLevelNames.contains(token))
         chooseLevel(kLevelNames.at(token));
+    else if (token.size() > 1 && token[0] == '@')
+        clockMs = std::stoll(token.substr(1));
     else if (isSize(token, size)) {
         view.clientSize = size;
         game.LayoutBoard();

@@ -37,7 +37,8 @@ protected:
     // Plays a road of steps separated by spaces: a letter turns that card (pair 1 is "a" then "A", the
     // second card in the grid's scan, pair 2 "b" "B" ...), "." an empty slot (of the grid if it has one),
     // "1", "2" and "3" tick the pair check, the turn-back and the blink if they run, "640x480" resizes
-    // the window, a level's name ("VeryHard") chooses it and "new" is "Nová".
+    // the window, a level's name ("VeryHard") chooses it, "new" is "Nová" and "@1500" sets the game's clock
+    // to that many milliseconds.
     void play(const std::string& road);
     Slot card(char name) const { return cards.at(name); }
     // The named cards the view was last told to show face up, in name order.
@@ -45,7 +46,9 @@ protected:
     QString waitingCards() const;
 
     RecordingView view;
-    Game game{view};
+    // The game's clock, in milliseconds, moved by the tests alone.
+    qint64 clockMs = 0;
+    Game game{view, [this] { return clockMs; }};
     QTemporaryDir dir;
 
 private:

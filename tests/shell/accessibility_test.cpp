@@ -119,7 +119,8 @@ TEST_F(AccessibilityTest, windowsHaveTheRolesOfTheirKind)
     findEveryPair();
     for (int step = 0; step < 6; ++step)
         tick(form->Ti3);
-    EXPECT_EQ(accessible(results)->text(QAccessible::Description), "Počet pokusů: 6");
+    const QString told = accessible(results)->text(QAccessible::Description);
+    EXPECT_TRUE(told.startsWith("Počet pokusů: 6 Čas: ")) << told.toStdString();
 
     click(2, 2);
     ASSERT_TRUE(form->Form4->Visible());

@@ -6,6 +6,7 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
+#include "windows/Unit5.h"
 
 #include "support/GameFixture.h"
 
@@ -268,7 +269,7 @@ TEST_F(KeyboardTest, afterARefusedLevelTheMarkStaysOnTheBoard)
     EXPECT_TRUE(faceUp(5, 4));
 }
 
-// The about and results dialogs, opened as the game opens them, close on Escape as on their OK.
+// The about, results and best results dialogs, opened as the game opens them, close on Escape as on their OK.
 TEST_F(KeyboardTest, escapeClosesTheDialogsAsOkDoes)
 {
     folder.addSet("abeceda", 6);
@@ -293,6 +294,9 @@ TEST_F(KeyboardTest, escapeClosesTheDialogsAsOkDoes)
         tick(form->Ti3);
     EXPECT_EQ(dialogs.modalForms, QList<TForm*>({about, results}));
     EXPECT_EQ(closedByEscape, QList<TForm*>({about, results}));
+
+    choose(form->Nejlepvsledky1);
+    EXPECT_EQ(closedByEscape, QList<TForm*>({about, results, Form5}));
 }
 
 TEST_F(KeyboardTest, enterPressesTheResultsDialogsOk)

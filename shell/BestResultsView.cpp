@@ -1,0 +1,44 @@
+// The best results as the main window keeps and shows them: a finished game remembered when it beats its
+// set's best at its level, and the table of the current set.
+#include "shell/Unit1.h"
+
+#include "BestResults.h"
+#include "Dialogs.h"
+#include "FileError.h"
+#include "windows/Unit5.h"
+
+#include <QDir>
+
+void TForm1::Nejlepvsledky1Click()
+{
+    cb->SetVisible(false);
+    const BestResultTable table = ReadBestResults(folders.settingsPath);
+    const QString set = dealtSetName();
+    BestResultRows rows;
+    for (std::size_t level = 0; level < kLevelCount; ++level) {
+        const auto name = static_cast<LevelName>(level);
+        rows[level] = {LevelItem(name)->text(), BestOf(table, {set, name})};
+    }
+    Form5->ShowBestResults(set, rows);
+}
+
+QString TForm1::dealtSetName() const
+{
+    return QDir(board().SetDir).dirName();
+}
+
+// A best that cannot be written is still the best the player has seen: the failed write says so, as a
+// set's save does, and the game still ends with its results.
+bool TForm1::recordBest(const GameResult& result)
+{
+    const BestResultKey key{dealtSetName(), result.level};
+    const BestResult achieved{result.attempts, result.seconds};
+    if (!Beats(achieved, BestOf(ReadBestResults(folders.settingsPath), key)))
+        return false;
+    try {
+        SaveBestResult(folders, key, achieved);
+    } catch (const FileError& error) {
+        ShowMessage(error);
+    }
+    return true;
+}

@@ -1,0 +1,239 @@
+// Best results in the windows: the time and a new best in the results, the best kept in the settings file
+// only when a game beats it, a write that fails, and the "Nejlepší výsledky" table reached by mouse and keys.
+#include "TButton.h"
+#include "TLabel.h"
+#include "shell/Unit1.h"
+#include "windows/GameTimeText.h"
+#include "windows/Unit3.h"
+#include "windows/Unit5.h"
+
+#include "support/GameFixture.h"
+#include "support/WriteProtection.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class BestResultsWindowTest : public GameFixture {
+protected:
+    // What the results showed of a game.
+    struct Shown {
+        QString attempts;
+        QString time;
+        bool newBest = false;
+        QString description;
+    };
+
+    // Plays the dealt game to its end: that many misses first, then every pair at once, and the blink.
+    Shown playGame(int misses)
+    {
+        for (int miss = 0; miss < misses; ++miss) {
+            const QPoint first(1, 1);
+            const QPoint other = notPartnerOf(first);
+            click(first.x(), first.y());
+            click(other.x(), other.y());
+            tick(form->Ti);
+            tick(form->Ti2);
+        }
+        findEveryPair();
+        Shown shown;
+        dialogs.whileModal = [&](TForm& dialog) {
+            if (&dialog != results)
+                return;
+            shown = {results->_pp->Caption(), results->_cas->Caption(), !results->_best->isHidden(),
+                     QAccessible::queryAccessibleInterface(results)->text(QAccessible::Description)};
+        };
+        for (int step = 0; step < 6; ++step)
+            tick(form->Ti3);
+        dialogs.whileModal = nullptr;
+        return shown;
+    }
+
+    QPoint notPartnerOf(QPoint card) const
+    {
+        const QPoint partner = partnerOf(card.x(), card.y());
+        for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows))
+            if (QPoint(col, row) != card && QPoint(col, row) != partner)
+                return {col, row};
+        return {};
+    }
+
+    // The lines of the best results section, as the file holds them.
+    QStringList bestLines() const
+    {
+        const QString content = QString::fromUtf8(folder.readSettings());
+        const qsizetype section = content.indexOf(QStringLiteral("[BestResults]\n"));
+        return section < 0 ? QStringList() : content.mid(section).split('\n', Qt::SkipEmptyParts).mid(1);
+    }
+};
+
+const QRegularExpression kShortTime(QStringLiteral("^0:0\\d$"));
+
+TEST_F(BestResultsWindowTest, firstGameShowsItsTimeAndIsTheNewBest)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    const Shown shown = playGame(0);
+    EXPECT_EQ(shown.attempts, "6");
+    EXPECT_TRUE(kShortTime.match(shown.time).hasMatch()) << shown.time.toStdString();
+    EXPECT_TRUE(shown.newBest);
+    EXPECT_EQ(shown.description, "Počet pokusů: 6 Čas: " + shown.time + " Nový nejlepší výsledek!");
+    ASSERT_EQ(bestLines().size(), 1) << folder.readSettings().toStdString();
+    EXPECT_TRUE(bestLines()[0].startsWith("abeceda/0=6,")) << bestLines()[0].toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// The dialog is wide enough for its longest line, and OK stays below it.
+TEST_F(BestResultsWindowTest, resultsHoldEveryLine)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    EXPECT_LE(results->_best->geometry().right(), results->ClientArea()->width());
+    EXPECT_GT(results->Button1->geometry().top(), results->_best->geometry().bottom());
+    EXPECT_EQ(results->Label2->buddy(), results->_cas);
+}
+
+struct BeatRow {
+    const char* name;
+    QByteArray before; // the section's lines before the game
+    int misses;
+    bool newBest;
+    QString after; // the lines after, "*" for the game's own time
+};
+
+void PrintTo(const BeatRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class BeatingTheBest : public BestResultsWindowTest, public testing::WithParamInterface<BeatRow> {};
+
+// A game of 6 attempts (8 with two misses) lasts well under an hour and at least no time at all.
+TEST_P(BeatingTheBest, onlyABetterGameIsRemembered)
+{
+    const BeatRow& row = GetParam();
+    folder.addSet("abeceda", 6);
+    folder.writeSettings("[Form1]\nCB=0\n[BestResults]\n" + row.before);
+    start();
+    const Shown shown = playGame(row.misses);
+    EXPECT_EQ(shown.newBest, row.newBest);
+    ASSERT_TRUE(kShortTime.match(shown.time).hasMatch()) << shown.time.toStdString();
+    const QString seconds = QString::number(shown.time.mid(2).toInt());
+    EXPECT_EQ(bestLines().join(' '), QString(row.after).replace('*', seconds));
+    EXPECT_TRUE(folder.readSettings().startsWith("[Form1]\nCB=0\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, BeatingTheBest,
+    testing::Values(BeatRow{"fewerAttemptsBeatAFasterGame", "abeceda/0=7,0\n", 0, true, "abeceda/0=6,*"},
+                    BeatRow{"moreAttemptsNeverLowerTheBest", "abeceda/0=6,3600\n", 2, false, "abeceda/0=6,3600"},
+                    BeatRow{"equalAttemptsAndShorterTimeBeat", "abeceda/0=6,3600\n", 0, true, "abeceda/0=6,*"},
+                    BeatRow{"equalAttemptsAndNoShorterTimeDoNot", "abeceda/0=6,0\n", 0, false, "abeceda/0=6,0"},
+                    BeatRow{"otherSetsLevelsAndCasesAreKeptApart",
+                            "%41beceda/0=1,0\nabeceda/1=1,0\ncisla/0=1,0\n", 0, true,
+                            "%41beceda/0=1,0 abeceda/0=6,* abeceda/1=1,0 cisla/0=1,0"},
+                    BeatRow{"damagedSectionIsWrittenAfresh", "abeceda/0=1,0\nrozbito\n", 2, true, "abeceda/0=8,*"}),
+    [](const testing::TestParamInfo<BeatRow>& info) { return std::string(info.param.name); });
+
+// The game still ends with its results and its previews; the player hears why the best is not kept.
+TEST_F(BestResultsWindowTest, bestThatCannotBeWrittenSaysSo)
+{
+    folder.addSet("abeceda", 6);
+    folder.writeSettings("[Form1]\nCB=0\n");
+    start();
+    findEveryPair();
+    for (int step = 0; step < 5; ++step)
+        tick(form->Ti3);
+    bool newBest = false;
+    dialogs.whileModal = [&](TForm&) { newBest = !results->_best->isHidden(); };
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    {
+        const WithoutWriteOverride permissionsBind;
+        tick(form->Ti3);
+    }
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Do souboru „" + folder.settingsPath() + "“ nelze zapisovat"))
+        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({results}));
+    EXPECT_TRUE(newBest);
+    EXPECT_TRUE(form->board().Over) << "the game did not end";
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=0\n");
+}
+
+TEST_F(BestResultsWindowTest, bestResultsCommandComesBetweenNewAndEnd)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    QAction* hra = form->findChild<QMenuBar*>()->actions().value(0);
+    ASSERT_TRUE(hra && hra->menu());
+    EXPECT_EQ(hra->text(), "Hra");
+    EXPECT_EQ(hra->menu()->actions(), QList<QAction*>({form->Nov1, form->Nejlepvsledky1, form->KOnec1}));
+    EXPECT_EQ(form->Nejlepvsledky1->text(), "Nejlepší výsledky");
+}
+
+// One row a level, each with the set's best there or a dash; other sets' results do not show.
+TEST_F(BestResultsWindowTest, tableShowsTheCurrentSetsBestAtEachLevel)
+{
+    folder.addSet("abeceda", 6);
+    folder.addSet("cisla", 6);
+    folder.writeSettings("[Form1]\nCB=0\n[BestResults]\nabeceda/0=9,83\nabeceda/4=30,3725\ncisla/1=8,20\n%41beceda/2=1,1\n");
+    start();
+    QStringList rows;
+    QString caption;
+    QString description;
+    dialogs.whileModal = [&](TForm& dialog) {
+        ASSERT_EQ(&dialog, Form5);
+        caption = Form5->Caption();
+        description = QAccessible::queryAccessibleInterface(Form5)->text(QAccessible::Description);
+        for (std::size_t level = 0; level < kLevelCount; ++level)
+            rows << Form5->LevelNames[level]->Caption() + " | " + Form5->Attempts[level]->Caption() + " | "
+                        + Form5->Times[level]->Caption();
+    };
+    choose(form->Vbr1);
+    choose(form->Nejlepvsledky1);
+    EXPECT_FALSE(form->cb->Visible()) << "the set list stayed on the board";
+    EXPECT_EQ(caption, "Nejlepší výsledky - abeceda");
+    EXPECT_EQ(rows, QStringList({"Velmi lehká | 9 | 1:23", "Lehká | — | —", "Střední | — | —", "Těžká | — | —",
+                                 "Velmi těžká | 30 | 1:02:05"}));
+    EXPECT_TRUE(description.startsWith("Obtížnost Pokusy Čas Velmi lehká 9 1:23 Lehká — —")) << description.toStdString();
+}
+
+// F10, down to the second item of "Hra", Enter: the table opens, and Escape closes it.
+TEST_F(BestResultsWindowTest, tableIsReachedAndLeftByKeys)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    bool closedByEscape = false;
+    dialogs.whileModal = [&](TForm& dialog) {
+        QTimer::singleShot(0, [&] {
+            if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }))
+                press(Qt::Key_Escape);
+            closedByEscape = !dialog.isVisible();
+            dialog.Close();
+        });
+        dialog.RunModalLoop();
+    };
+    for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+        press(key);
+    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({Form5}));
+    EXPECT_TRUE(closedByEscape);
+}
+
+TEST(GameTimeText, minutesAndSecondsThenHours)
+{
+    const std::pair<int, const char*> cases[] = {{0, "0:00"},       {9, "0:09"},        {59, "0:59"},
+                                                 {83, "1:23"},      {600, "10:00"},     {3599, "59:59"},
+                                                 {3600, "1:00:00"}, {3723, "1:02:03"}, {36061, "10:01:01"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(GameTimeText(seconds), text) << seconds;
+}
+
+} // namespace
