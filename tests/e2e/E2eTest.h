@@ -14,6 +14,8 @@ class E2eTest : public testing::Test {
 protected:
     // The menu bar's titles, left to right.
     enum Title { Hra, Nastaveni, Vyber, Oprogramu };
+    // The items of "Hra", top to bottom.
+    enum GameItem { NewGame, BestResults, EndGame };
 
     void SetUp() override;
     void TearDown() override;

@@ -2,6 +2,7 @@
 // the results dialog and the preview of a picture afterwards.
 #include "E2eTest.h"
 
+#include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <QThread>
@@ -24,9 +25,18 @@ constexpr int kRows = 3;
 constexpr int kBackShown = -1;
 constexpr int kUnknown = -2;
 
-// The cells of the results dialog's number, from its design.
+// The cells of the results dialog's number, its time and its new best, from its design; OK lies in the
+// middle of the dialog's width.
 const QPoint kNumberAt(176, 24);
-const QPoint kResultsOkAt(80 + 75 / 2, 72 + 33 / 2);
+const QPoint kTimeAt(176, 56);
+const QPoint kNewBestAt(24, 88);
+constexpr int kResultsOkMiddle = 128 + 33 / 2;
+// The best results dialog's cells of a level's attempts and time.
+constexpr int kBestRowTop = 24;
+constexpr int kBestRowHeight = 32;
+constexpr int kBestAttemptsLeft = 200;
+constexpr int kBestTimeLeft = 300;
+const QString kNewBest = QStringLiteral("Nový nejlepší výsledek!");
 
 // The dark pixels of an area on a light ground, cut to the box around them.
 QImage inkOf(const QImage& image, QRect area)
@@ -59,30 +69,58 @@ int differingPixels(const QImage& a, const QImage& b)
     return differing;
 }
 
-// Reads a number drawn in the dialog's font by drawing every candidate the same way and taking the closest.
-int readNumber(const QImage& screen, QRect area, int largest)
+// Reads a text drawn in the dialogs' font by drawing every candidate the same way and taking the closest.
+QString readText(const QImage& screen, QRect area, const QStringList& candidates)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(21);
     const QImage seen = inkOf(screen, area);
-    int best = -1;
-    int bestDifference = 0;
-    for (int n = 0; n <= largest; ++n) {
+    QString best;
+    int bestDifference = -1;
+    for (const QString& candidate : candidates) {
         QImage drawn(area.size(), QImage::Format_RGB32);
         drawn.fill(Qt::white);
         QPainter painter(&drawn);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(drawn.rect(), Qt::AlignCenter, QString::number(n));
+        painter.drawText(drawn.rect(), Qt::AlignCenter, candidate);
         painter.end();
         const int difference = differingPixels(seen, inkOf(drawn, drawn.rect()));
-        if (best < 0 || difference < bestDifference) {
-            best = n;
+        if (bestDifference < 0 || difference < bestDifference) {
+            best = candidate;
             bestDifference = difference;
         }
     }
     return best;
+}
+
+QStringList numbersUpTo(int largest)
+{
+    QStringList numbers;
+    for (int n = 0; n <= largest; ++n)
+        numbers << QString::number(n);
+    return numbers;
+}
+
+int readNumber(const QImage& screen, QRect area, int largest)
+{
+    return readText(screen, area, numbersUpTo(largest)).toInt();
+}
+
+// Every time of a game up to the minutes given, as the game writes it: "0:00" ... "4:59".
+QStringList timesUpTo(int minutes)
+{
+    QStringList times;
+    for (int seconds = 0; seconds < minutes * 60; ++seconds)
+        times << QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return times;
+}
+
+// A text cell of a dialog, with room around it for the ink.
+QRect cellAt(const QRect& dialog, QPoint at, int width)
+{
+    return {dialog.topLeft() + at - QPoint(2, 4), QSize(width, 32)};
 }
 
 class GameE2e : public E2eTest {
@@ -239,8 +277,7 @@ protected:
         PollUntil(
             [&] {
                 dialog = x->geometry(results);
-                const QRect number(dialog.topLeft() + kNumberAt - QPoint(2, 4), QSize(48, 32));
-                return (shown = readNumber(x->screenshot(), number, 40)) == attempts;
+                return (shown = readNumber(x->screenshot(), cellAt(dialog, kNumberAt, 48), 40)) == attempts;
             },
             5s);
         return shown;
@@ -295,7 +332,7 @@ TEST_F(GameE2e, wholeGameByClickingEndsWithTheAttemptsAndPreviews)
             faces.append({cell, knownAs(cell)});
     EXPECT_TRUE(waitUntilShown(faces)) << "the cards are not all face up after the blink";
 
-    x->click(dialog.topLeft() + kResultsOkAt);
+    x->click(dialog.topLeft() + QPoint(dialog.width() / 2, kResultsOkMiddle));
     ASSERT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Výkon$"))) << "OK did not close the results";
 
     // After the game a card opens its picture at natural size in a navy frame of 10 pixels.
@@ -380,3 +417,53 @@ TEST_F(GameE2e, wholeGameByKeyboard)
 }
 
 } // namespace
+
+// A whole game by clicking shows its time and the new best; restarted, the program still knows the best,
+// and "Nejlepší výsledky" shows it in the row of the level played and a dash in the others.
+TEST_F(GameE2e, bestResultIsShownKeptAcrossARestartAndListed)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_NO_FATAL_FAILURE(playToTheLastPair());
+    QRect dialog;
+    EXPECT_EQ(shownAttempts(dialog), attempts) << "the results show another number of attempts";
+    const QImage results = x->screenshot();
+    const QString time = readText(results, cellAt(dialog, kTimeAt, 80), timesUpTo(5));
+    EXPECT_EQ(readText(results, cellAt(dialog, kNewBestAt, dialog.width() - kNewBestAt.x()), {QString(), kNewBest}),
+              kNewBest)
+        << "the first game is not the new best";
+    x->click(dialog.topLeft() + QPoint(dialog.width() / 2, kResultsOkMiddle));
+    ASSERT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Výkon$"))) << "OK did not close the results";
+
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, EndGame));
+    ASSERT_TRUE(program->waitForExit()) << "Konec did not end the program";
+    QFile settings(program->settingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QString kept = QString::fromUtf8(settings.readAll());
+    const QString seconds = QString::number(time.section(':', 0, 0).toInt() * 60 + time.section(':', 1).toInt());
+    EXPECT_TRUE(kept.contains(QStringLiteral("\nbarvy/0=%1,%2\n").arg(attempts).arg(seconds))) << kept.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_TRUE(waitForBoard(kCols, kRows, kPicture, 12).problems.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, BestResults));
+    const WindowId table = x->waitForWindow(program->pid(), QStringLiteral("^Nejlepší výsledky - barvy$"));
+    const auto row = [](int level) { return kBestRowTop + (level + 1) * kBestRowHeight; };
+    QRect place;
+    int shownBest = -1;
+    PollUntil(
+        [&] {
+            place = x->geometry(table);
+            return (shownBest = readNumber(x->screenshot(), cellAt(place, QPoint(kBestAttemptsLeft, row(0)), 48), 40))
+                   == attempts;
+        },
+        5s);
+    EXPECT_EQ(shownBest, attempts) << "the table does not show the best of the level played";
+    const QImage listed = x->screenshot();
+    EXPECT_EQ(readText(listed, cellAt(place, QPoint(kBestTimeLeft, row(0)), 80), timesUpTo(5)), time);
+    QStringList dashOrNumber = numbersUpTo(40);
+    dashOrNumber << QStringLiteral("—");
+    EXPECT_EQ(readText(listed, cellAt(place, QPoint(kBestAttemptsLeft, row(1)), 48), dashOrNumber), QStringLiteral("—"))
+        << "a level not played shows a result";
+    x->key({QStringLiteral("Escape")});
+    EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Nejlepší výsledky"))) << "Escape kept the table open";
+    ASSERT_RUNNING();
+}

@@ -70,7 +70,7 @@ TEST_F(InstalledE2e, usersOwnSetIsListedChosenAndRememberedInTheHome)
     ASSERT_NO_FATAL_FAILURE(typeIntoSetList({QStringLiteral("m")}));
     EXPECT_TRUE(PollUntil([&] { return program->caption() == kCaptionOfOwnSet; }, 5s)) << "the user's set was not chosen";
     EXPECT_TRUE(ownSetDealt());
-    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, 1));
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, EndGame));
     // A failed save would show a message and keep the window open.
     ASSERT_NO_FATAL_FAILURE(endAndExpectCleanExit("Konec"));
     // abeceda, cisla, Moje barvy, tvary

@@ -74,7 +74,7 @@ TEST_F(MenuE2e, novaDealsAgainWithNoCardTurned)
     x->waitForScreen(faceUp, 5s, &turned);
     ASSERT_TRUE(turned) << "the card did not turn up";
 
-    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, 0));
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, NewGame));
     const BoardCheck board = waitForBoard(4, 3, kPicture, 12);
     EXPECT_TRUE(board.problems.isEmpty()) << board.problems.join('\n').toStdString();
     EXPECT_TRUE(allBacks(4, 3, kBlackBack)) << "Nová left a card face up";
@@ -104,7 +104,7 @@ TEST_F(MenuE2e, chosenSetIsDealtNamedAndRememberedAfterARestart)
     EXPECT_TRUE(allBacks(4, 3, kBrownBack)) << "the new deal is not from the chosen set";
     EXPECT_EQ(program->rememberedSet(), 1);
 
-    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, 1));
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, EndGame));
     ASSERT_TRUE(program->waitForExit()) << "Konec did not end the program";
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_EQ(program->caption(), QStringLiteral("Zapamo - Barvy"));
@@ -176,7 +176,7 @@ TEST_F(MenuE2e, konecWritesTheSettingsAndEnds)
     // Gone while the program runs, so only Konec can bring the file back.
     ASSERT_TRUE(QFile::remove(program->settingsPath()));
 
-    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, 1));
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, EndGame));
     ASSERT_TRUE(program->waitForExit()) << "Konec did not end the program";
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program->exitCode(), 0);
@@ -197,7 +197,7 @@ TEST_F(MenuE2e, hugeSettingsFileStartsAsNoneAndKonecStillEnds)
     EXPECT_TRUE(waitForBoard(4, 3, kPicture, 12).problems.isEmpty());
     EXPECT_TRUE(allBacks(4, 3, kBlackBack)) << "not dealt from the default set";
 
-    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, 1));
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, EndGame));
     const WindowId box = x->waitForWindow(program->pid(), QStringLiteral("^zapamo$"));
     acceptMessage(box);
     ASSERT_TRUE(program->waitForExit()) << "Konec did not end the program";
