@@ -8,6 +8,7 @@
 #include "shell/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
+#include "windows/Unit5.h"
 #include "windows/Unit4.h"
 #include "sequence/Desktop.h"
 #include "sequence/MenuTitles.h"
@@ -155,6 +156,8 @@ void Hands::pressOk()
         ok = Form2->Button1;
     else if (dialog == Form3)
         ok = Form3->Button1;
+    else if (dialog == Form5)
+        ok = Form5->Button1;
     if (ok)
         desktop.Click(ok);
 }
@@ -171,9 +174,10 @@ void Hands::tick(const QString& timer)
 QAction* Hands::menuItem(const QString& name) const
 {
     const std::map<QString, QAction*> items = {
-        {"Nov1", form.Nov1},     {"KOnec1", form.KOnec1},     {"Lehk1", form.Lehk1},
-        {"Lehk2", form.Lehk2},   {"Stedn1", form.Stedn1},     {"k1", form.k1},
-        {"Velmitk1", form.Velmitk1}, {"Vbr1", form.Vbr1},     {"Oprogramu1", form.Oprogramu1},
+        {"Nov1", form.Nov1},         {"Nejlepvsledky1", form.Nejlepvsledky1}, {"KOnec1", form.KOnec1},
+        {"Lehk1", form.Lehk1},       {"Lehk2", form.Lehk2},                   {"Stedn1", form.Stedn1},
+        {"k1", form.k1},             {"Velmitk1", form.Velmitk1},             {"Vbr1", form.Vbr1},
+        {"Oprogramu1", form.Oprogramu1},
     };
     return items.at(name);
 }
