@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QRegularExpression>
-#include <QTranslator>
 
 namespace {
 
@@ -15,14 +14,12 @@ QString languageCode(const QString& name)
     return name.section(separator, 0, 0).toLower();
 }
 
-// A translator that lives as long as the application; one whose file is missing is left out.
-void install(const QString& file, const QString& folder = {})
+// A translator whose file is missing is left out.
+void install(Translations& translations, const QString& file, const QString& folder = {})
 {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(file, folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(file, folder) && QCoreApplication::installTranslator(translator.get()))
+        translations.push_back(std::move(translator));
 }
 
 } // namespace
@@ -44,13 +41,15 @@ Language InterfaceLanguage(const QStringList& preferred)
 
 // Czech needs its own file too: the source texts are Czech, but a source has one form for every count,
 // and Czech counts take three.
-void InstallTranslations(Language language)
+Translations InstallTranslations(Language language)
 {
+    Translations translations;
     if (language == Language::English) {
-        install(QStringLiteral(":/i18n/zapamo_en.qm"));
-        return;
+        install(translations, QStringLiteral(":/i18n/zapamo_en.qm"));
+        return translations;
     }
-    install(QStringLiteral(":/i18n/zapamo_cs.qm"));
+    install(translations, QStringLiteral(":/i18n/zapamo_cs.qm"));
     // Qt's own buttons and dialogs; without Debian's translations they stay in English.
-    install(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(translations, QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return translations;
 }

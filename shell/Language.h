@@ -2,6 +2,10 @@
 #pragma once
 
 #include <QStringList>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
 
 enum class Language { Czech, English };
 
@@ -9,5 +13,6 @@ enum class Language { Czech, English };
 // QLocale::uiLanguages() gives them ("cs-CZ", "en", "C" ...).
 Language InterfaceLanguage(const QStringList& preferred);
 
-// Loads the program's translation and Qt's own for that language into the application, for its lifetime.
-void InstallTranslations(Language language);
+// The program's translation and Qt's own for that language, installed into the application until they go.
+using Translations = std::vector<std::unique_ptr<QTranslator>>;
+Translations InstallTranslations(Language language);

@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     Application.ExeName = QCoreApplication::applicationFilePath();
-    InstallTranslations(InterfaceLanguage(QLocale::system().uiLanguages()));
+    const Translations translations = InstallTranslations(InterfaceLanguage(QLocale::system().uiLanguages()));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zapamo-window.png")));
 
     const Program program;
