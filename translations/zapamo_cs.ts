@@ -165,6 +165,10 @@
         <source>Je málo obrázků</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nejlepší výsledky</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -203,11 +207,46 @@
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Čas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový nejlepší výsledek!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Náhled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Nejlepší výsledky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtížnost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokusy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nejlepší výsledky - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

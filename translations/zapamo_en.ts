@@ -163,6 +163,10 @@
         <source>Je málo obrázků</source>
         <translation>Too few pictures</translation>
     </message>
+    <message>
+        <source>Nejlepší výsledky</source>
+        <translation>Best results</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -201,12 +205,47 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Čas:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Nový nejlepší výsledek!</source>
+        <translation>A new best result!</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Náhled</source>
         <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Nejlepší výsledky</source>
+        <translation>Best results</translation>
+    </message>
+    <message>
+        <source>Obtížnost</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Pokusy</source>
+        <translation>Attempts</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Nejlepší výsledky - %1</source>
+        <translation>Best results - %1</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,8 @@ constexpr int kAttemptsLeft = 200;
 constexpr int kTimeLeft = 300;
 const QSize kCellSize(12, 24);
 const QRect kButtonGeometry(162, 232, 75, 33);
-const QString kNone = QStringLiteral("—");
+// A level not played yet.
+const QString kNoResult = QStringLiteral("—");
 
 QRect cell(int left, int row)
 {
@@ -41,8 +42,8 @@ TForm5::TForm5()
     for (std::size_t level = 0; level < kLevelCount; ++level) {
         const int row = static_cast<int>(level) + 1;
         LevelNames[level] = new TLabel(client, cell(kLevelLeft, row), QString());
-        Attempts[level] = new TLabel(client, cell(kAttemptsLeft, row), kNone);
-        Times[level] = new TLabel(client, cell(kTimeLeft, row), kNone);
+        Attempts[level] = new TLabel(client, cell(kAttemptsLeft, row), kNoResult);
+        Times[level] = new TLabel(client, cell(kTimeLeft, row), kNoResult);
     }
     Button1 = new TButton(client, kButtonGeometry, tr("OK"), [this] { Button1Click(); });
 }
@@ -53,8 +54,8 @@ void TForm5::ShowBestResults(const QString& setName, const BestResultRows& rows)
     for (std::size_t level = 0; level < kLevelCount; ++level) {
         const std::optional<BestResult>& best = rows[level].best;
         LevelNames[level]->SetCaption(rows[level].level);
-        Attempts[level]->SetCaption(best ? QString::number(best->attempts) : kNone);
-        Times[level]->SetCaption(best ? GameTimeText(best->seconds) : kNone);
+        Attempts[level]->SetCaption(best ? QString::number(best->attempts) : kNoResult);
+        Times[level]->SetCaption(best ? GameTimeText(best->seconds) : kNoResult);
     }
     ShowModal();
 }

@@ -2,7 +2,9 @@
 // the results dialog and the preview of a picture afterwards.
 #include "E2eTest.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QPainter>
 #include <QThread>
@@ -465,5 +467,27 @@ TEST_F(GameE2e, bestResultIsShownKeptAcrossARestartAndListed)
         << "a level not played shows a result";
     x->key({QStringLiteral("Escape")});
     EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Nejlepší výsledky"))) << "Escape kept the table open";
+    ASSERT_RUNNING();
+}
+
+// A best that cannot be written is said in a message box; the results follow, with the new best, and the
+// game goes on to its previews. (The tests may run as root, whom no permission stops: a folder in the
+// settings file's place makes the write fail all the same.)
+TEST_F(GameE2e, bestThatCannotBeWrittenSaysSoAndTheResultsFollow)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_TRUE(QFile::remove(program->settingsPath()));
+    ASSERT_TRUE(QDir().mkdir(program->settingsPath()));
+    ASSERT_NO_FATAL_FAILURE(playToTheLastPair());
+    acceptMessage(x->waitForWindow(program->pid(), QStringLiteral("^zapamo$"), 15s));
+    ASSERT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^zapamo$"))) << "OK did not close the message";
+    QRect dialog;
+    EXPECT_EQ(shownAttempts(dialog), attempts) << "the results show another number of attempts";
+    EXPECT_EQ(readText(x->screenshot(), cellAt(dialog, kNewBestAt, dialog.width() - kNewBestAt.x()),
+                       {QString(), kNewBest}),
+              kNewBest);
+    x->key({QStringLiteral("Return")});
+    ASSERT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Výkon$"))) << "Enter did not close the results";
+    EXPECT_TRUE(QFileInfo(program->settingsPath()).isDir()) << "the folder in the file's place was replaced";
     ASSERT_RUNNING();
 }

@@ -51,6 +51,7 @@ std::vector<Breach> Rules::Check(const std::optional<Step>& step, const Observat
     if (step && last) {
         note(CheckClosedBy(*step, *last, seen));
         note(CheckTurnedBy(*step, *last, seen));
+        note(CheckBestKept(*last, seen));
         if (x11) {
             note(CheckTitleOpens(*step, *last, seen));
             note(CheckEscapeLeavesMenus(*step, *last, seen));
