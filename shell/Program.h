@@ -20,7 +20,6 @@ public:
     TForm1& MainForm() const { return *mainForm; }
     TForm2& AboutDialog() const { return *aboutDialog; }
     TForm3& ResultsDialog() const { return *resultsDialog; }
-    TForm5& BestResultsDialog() const { return *bestResultsDialog; }
 
 private:
     std::unique_ptr<TForm1> mainForm;
