@@ -4,10 +4,15 @@
 #include "TButton.h"
 #include "TLabel.h"
 
+#include <algorithm>
+
 TForm3* Form3 = nullptr;
 
 namespace {
 const QSize kClientSize(231, 122);
+const QPoint kButtonPlace(80, 72);
+const QPoint kPlayersPlace(24, 64);
+constexpr int kSpacing = 16;
 } // namespace
 
 // No close box: the OK button is the way out.
@@ -23,7 +28,24 @@ TForm3::TForm3()
     _pp = new TLabel(client, QRect(176, 24, 12, 24), QStringLiteral("0"));
     // Screen readers read the number together with what it counts.
     Label1->setBuddy(_pp);
-    Button1 = new TButton(client, QRect(80, 72, 75, 33), tr("OK"), [this] { Button1Click(); });
+    Button1 = new TButton(client, QRect(kButtonPlace, QSize(75, 33)), tr("OK"), [this] { Button1Click(); });
+    _players = new TLabel(client, QRect(kPlayersPlace, QSize()), QString());
+    _players->hide();
+}
+
+// The dialog grows to hold the players' lines, the button below them in the middle.
+void TForm3::ShowPlayers(const QStringList& lines)
+{
+    _players->SetCaption(lines.join(u'\n'));
+    _players->setVisible(!lines.isEmpty());
+    if (lines.isEmpty()) {
+        Button1->move(kButtonPlace);
+        setFixedSize(kClientSize);
+        return;
+    }
+    const int width = std::max(kClientSize.width(), _players->x() + _players->width() + kPlayersPlace.x());
+    Button1->move((width - Button1->width()) / 2, _players->y() + _players->height() + kSpacing);
+    setFixedSize(width, Button1->y() + Button1->height() + kClientSize.height() - kButtonPlace.y() - Button1->height());
 }
 
 void TForm3::ShowResults(int attempts)

@@ -14,9 +14,12 @@ public:
 
     // Shows a finished game's attempts and returns when the player has closed the dialog.
     void ShowResults(int attempts);
+    // Lines of the players' game below the attempts, the winner first; none when one played.
+    void ShowPlayers(const QStringList& lines);
 
     TLabel* Label1;
     TLabel* _pp;
+    TLabel* _players;
     TButton* Button1;
 
     void Button1Click();

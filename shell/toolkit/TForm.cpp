@@ -91,12 +91,14 @@ void TForm::SetClientDescription(const QString& text)
         client->setAccessibleDescription(text);
 }
 
-// A screen reader reads a dialog's description as the dialog opens: what its labels say now.
+// A screen reader reads a dialog's description as the dialog opens: what its shown labels say now.
 void TForm::ShowModal()
 {
     QStringList texts;
-    for (const QLabel* label : client->findChildren<QLabel*>())
-        texts.append(label->text());
+    for (const QLabel* label : client->findChildren<QLabel*>()) {
+        if (!label->isHidden())
+            texts.append(label->text());
+    }
     setAccessibleDescription(texts.join(u' '));
     CurrentModalPresenter().showModal(*this);
 }
