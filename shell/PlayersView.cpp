@@ -51,12 +51,10 @@ void TForm1::buildPlayersMenu(QMenu* menu)
     Players1->setChecked(true);
 }
 
-// Clicks on the line fall through to the board, as on the empty board around the cards.
 void TForm1::createPlayersLine()
 {
     playersLine = new TLabel(ClientArea(), QRect(), QString());
     playersLine->hide();
-    playersLine->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont font = playersLine->font();
     font.setPixelSize(kPlayersLineFontPixels);
     font.setBold(true);

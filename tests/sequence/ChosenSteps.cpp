@@ -163,7 +163,8 @@ void ChosenSteps::addBoardAndMenus(Choices& choices)
     choices.push_back({style.keys, {StepKind::Corner, {}}});
     const std::pair<unsigned, const char*> items[] = {{3, "Nov1"},     {1, "Lehk1"}, {1, "Lehk2"}, {1, "Stedn1"},
                                                       {1, "k1"},       {1, "Velmitk1"}, {4, "Vbr1"},
-                                                      {1, "Oprogramu1"}};
+                                                      {1, "Oprogramu1"}, {1, "Players1"}, {1, "Players2"},
+                                                      {1, "Players3"}, {1, "Players4"}};
     for (const auto& [weight, name] : items)
         choices.push_back({weight * style.menus, {StepKind::Menu, QString::fromLatin1(name)}});
     // "Konec" ends the sequence, so it comes rarely.
@@ -190,7 +191,9 @@ void ChosenSteps::addOpenMenu(const TForm1& form, Choices& choices)
     const std::pair<QAction*, const char*> items[] = {{form.Nov1, "Nov1"},     {form.Lehk1, "Lehk1"},
                                                       {form.Lehk2, "Lehk2"},   {form.Stedn1, "Stedn1"},
                                                       {form.k1, "k1"},         {form.Velmitk1, "Velmitk1"},
-                                                      {form.KOnec1, "KOnec1"}};
+                                                      {form.KOnec1, "KOnec1"},   {form.Players1, "Players1"},
+                                                      {form.Players2, "Players2"}, {form.Players3, "Players3"},
+                                                      {form.Players4, "Players4"}};
     const bool mayEnd = random() % 20 == 0;
     for (const auto& [item, name] : items) {
         if (shown.contains(item) && (item != form.KOnec1 || mayEnd))
