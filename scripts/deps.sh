@@ -8,11 +8,11 @@ scope=${1:-all}
 game_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core
 )
 test_packages=(
   libgtest-dev libbenchmark-dev
-  qt6-tools-dev qt6-l10n-tools
   xvfb openbox xdotool x11-utils imagemagick xclip libxtst-dev
   fonts-liberation2
   clang libclang-rt-14-dev

@@ -5,202 +5,208 @@
     <name>FileErrorMessage</name>
     <message>
         <source>Obrázek „%1“ nelze otevřít: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture “%1” cannot be opened: %2</translation>
     </message>
     <message>
         <source>Obrázek „%1“ nelze načíst: není to obyčejný soubor.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture “%1” cannot be loaded: it is not a regular file.</translation>
     </message>
     <message>
         <source>Obrázek „%1“ nelze načíst: soubor je větší než %2 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture “%1” cannot be loaded: the file is larger than %2 MiB.</translation>
     </message>
     <message>
         <source>Obrázek „%1“ nelze načíst: není to obrázek JPEG, nebo je poškozený (%2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Obrázek „%1“ nelze načíst: má víc než %2 megapixelů.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Obrázek „%1“ nelze načíst: je uložen ve víc než %2 průchodech.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture “%1” cannot be loaded: it is not a JPEG picture, or it is damaged (%2).</translation>
     </message>
     <message>
         <source>Obrázek „%1“ nelze načíst.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture “%1” cannot be loaded.</translation>
     </message>
     <message>
         <source>Do souboru „%1“ nelze zapisovat: není to obyčejný soubor.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be written: it is not a regular file.</translation>
     </message>
     <message>
         <source>Do souboru „%1“ nelze zapisovat: je větší než %2 MiB, na soubor nastavení příliš velký, a zůstane, jak je.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be written: it is larger than %2 MiB, too large for a settings file, and stays as it is.</translation>
     </message>
     <message>
         <source>Do souboru „%1“ nelze zapisovat.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be written.</translation>
     </message>
     <message>
         <source>Do souboru „%1“ nelze zapisovat: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be written: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Obrázek „%1“ nelze načíst: má víc než %n megapixelů.</source>
+        <translation>
+            <numerusform>The picture “%1” cannot be loaded: it has more than %n megapixel.</numerusform>
+            <numerusform>The picture “%1” cannot be loaded: it has more than %n megapixels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Obrázek „%1“ nelze načíst: je uložen ve víc než %n průchodech.</source>
+        <translation>
+            <numerusform>The picture “%1” cannot be loaded: it is stored in more than %n scan.</numerusform>
+            <numerusform>The picture “%1” cannot be loaded: it is stored in more than %n scans.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>RunHandler</name>
     <message>
         <source>Nastala neočekávaná chyba: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected error occurred: %1</translation>
     </message>
     <message>
         <source>Nastala neznámá chyba.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Dvojice nalezena</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair found</translation>
     </message>
     <message>
         <source>Karty otočeny zpět</source>
-        <translation type="unfinished"></translation>
+        <translation>Cards turned back</translation>
     </message>
     <message>
         <source>Prázdné místo %1 v řadě %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty place %1 in row %2</translation>
     </message>
     <message>
         <source>Karta %1 v řadě %2, rubem nahoru</source>
-        <translation type="unfinished"></translation>
+        <translation>Card %1 in row %2, face down</translation>
     </message>
     <message>
         <source>Karta %1 v řadě %2: %3, nalezená dvojice</source>
-        <translation type="unfinished"></translation>
+        <translation>Card %1 in row %2: %3, pair found</translation>
     </message>
     <message>
         <source>Karta %1 v řadě %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Card %1 in row %2: %3</translation>
     </message>
     <message>
         <source>Zapamo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamo</translation>
     </message>
     <message>
         <source>Hrací plocha</source>
-        <translation type="unfinished"></translation>
+        <translation>Game board</translation>
     </message>
     <message>
         <source>Sada obrázků</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture set</translation>
     </message>
     <message>
         <source>Hra</source>
-        <translation type="unfinished"></translation>
+        <translation>Game</translation>
     </message>
     <message>
         <source>Nová</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Konec</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Velmi lehká</source>
-        <translation type="unfinished"></translation>
+        <translation>Very easy</translation>
     </message>
     <message>
         <source>Lehká</source>
-        <translation type="unfinished"></translation>
+        <translation>Easy</translation>
     </message>
     <message>
         <source>Střední</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Těžká</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <source>Velmi těžká</source>
-        <translation type="unfinished"></translation>
+        <translation>Very hard</translation>
     </message>
     <message>
         <source>Výběr</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose set</translation>
     </message>
     <message>
         <source>O programu</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Zapamo - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamo - %1</translation>
     </message>
     <message>
         <source>Sada obrázků: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture set: %1</translation>
     </message>
     <message>
         <source>Je málo obrázků</source>
-        <translation type="unfinished"></translation>
+        <translation>Too few pictures</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>O programu</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Tým Zapamo</source>
-        <translation type="unfinished"></translation>
+        <translation>The Zapamo team</translation>
     </message>
     <message>
         <source>Pexeso s vlastními obrázky</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory game with pictures of your own</translation>
     </message>
     <message>
         <source>1.0.2 - 10. 2. 2013</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0.2 - 10 Feb 2013</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Výkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Počet pokusů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attempts:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Náhled</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
 </context>
 </TS>

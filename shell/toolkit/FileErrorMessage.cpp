@@ -13,6 +13,12 @@ struct Texts {
 constexpr qint64 kBytesInMiB = 1024 * 1024;
 constexpr qint64 kPixelsInMegapixel = 1'000'000;
 
+// A count for tr(), which picks the noun's form by it; the limits are far below int's range.
+int count(qint64 limit)
+{
+    return static_cast<int>(limit);
+}
+
 QString pictureMessage(const FileError& error)
 {
     switch (error.kind) {
@@ -27,11 +33,12 @@ QString pictureMessage(const FileError& error)
         return Texts::tr("Obrázek „%1“ nelze načíst: není to obrázek JPEG, nebo je poškozený (%2).")
             .arg(error.path, error.reason);
     case FileError::Kind::PictureTooLarge:
-        return Texts::tr("Obrázek „%1“ nelze načíst: má víc než %2 megapixelů.")
-            .arg(error.path, QString::number(error.limit / kPixelsInMegapixel));
+        return Texts::tr("Obrázek „%1“ nelze načíst: má víc než %n megapixelů.", nullptr,
+                         count(error.limit / kPixelsInMegapixel))
+            .arg(error.path);
     case FileError::Kind::TooManyScans:
-        return Texts::tr("Obrázek „%1“ nelze načíst: je uložen ve víc než %2 průchodech.")
-            .arg(error.path, QString::number(error.limit));
+        return Texts::tr("Obrázek „%1“ nelze načíst: je uložen ve víc než %n průchodech.", nullptr, count(error.limit))
+            .arg(error.path);
     case FileError::Kind::CannotWrite:
         break;
     }

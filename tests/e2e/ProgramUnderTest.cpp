@@ -162,6 +162,11 @@ void ProgramUnderTest::handHomeToUser() const
 void ProgramUnderTest::start()
 {
     handHomeToUser();
+    QProcessEnvironment environment = process.processEnvironment();
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LANG"), language);
+    process.setProcessEnvironment(environment);
     process.start();
     if (!process.waitForStarted(10000))
         throw failure(QStringLiteral("zapamo did not start: ") + process.errorString());

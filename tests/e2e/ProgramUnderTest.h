@@ -41,6 +41,10 @@ public:
     // ZAPAMO_INSTALLED_PROGRAM names (the package test's).
     void runInstalledFor(const QString& home);
 
+    // From the next start on, the program runs with this LANG and no other language variable, whatever the
+    // tests' own environment says; until then with C.UTF-8, so that it speaks Czech, its own language.
+    void setLanguage(const QString& lang) { language = lang; }
+
     // Starts the program and waits for its main window.
     void start();
     qint64 pid() const { return processId; }
@@ -61,6 +65,7 @@ private:
     XSession& x;
     QTemporaryDir dir;
     QString userHome; // set when the program runs as an installed game
+    QString language = QStringLiteral("C.UTF-8");
     QProcess process;
     qint64 processId = 0;
     WindowId window = 0;

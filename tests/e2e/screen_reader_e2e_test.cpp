@@ -1,5 +1,6 @@
 // The program heard through Debian's screen reader Orca, played with the keyboard alone as a blind
-// player plays it: what Orca says at start-up, in the menus, in a message and in the dialogs.
+// player plays it: what Orca says at start-up, in the menus, in a message and in the dialogs, in Czech
+// and in English.
 #include "E2eTest.h"
 #include "ScreenReader.h"
 
@@ -30,6 +31,36 @@ QRegularExpression said(const QString& pattern)
 const QRegularExpression kWindowTitle = said(QStringLiteral("^Zapamo - barvy\\b"));
 // A face's name is its picture's file name.
 const QRegularExpression kFaceName = said(QStringLiteral("\\bface(\\d\\d)\\b"));
+
+// What Orca says of the program's own words in one language, and the LANG that asks for it.
+struct Words {
+    const char* name;
+    QString lang;
+    QString place; // of a card: %1 its column, %2 its row
+    QString pairFound;
+    QString turnedBack;
+    QString attempts;
+    // F10, Down, Down, Right, Down, Down, Down, Down, Right, Right: the menus' items one after another.
+    QStringList menuWalk;
+    QString aboutTitle;
+    QString tooFew;
+};
+
+const QStringList kCzechMenus = {"Hra", "Nová", "Konec", "Velmi lehká", "Lehká", "Střední", "Těžká", "Velmi těžká",
+                                 "Výběr", "O programu"};
+const Words kCzech{"czech", "cs_CZ.UTF-8", "%1 v řadě %2", "Dvojice nalezena", "Karty otočeny zpět", "Počet pokusů",
+                   kCzechMenus, "O programu", "Je málo obrázků"};
+const Words kNoLanguage{"noLanguage", "C", "%1 v řadě %2", "Dvojice nalezena", "Karty otočeny zpět", "Počet pokusů",
+                        kCzechMenus, "O programu", "Je málo obrázků"};
+const Words kEnglish{"english", "en_US.UTF-8", "%1 in row %2", "Pair found", "Cards turned back", "Attempts",
+                     {"Game", "New", "Quit", "Very easy", "Easy", "Medium", "Hard", "Very hard", "Choose set", "About"},
+                     "About", "Too few pictures"};
+
+// The words, anchored at the start of what Orca says.
+QRegularExpression saidFirst(const QString& words)
+{
+    return said(u'^' + QRegularExpression::escape(words) + QStringLiteral("\\b"));
+}
 
 class ScreenReaderE2e : public E2eTest {
 protected:
@@ -116,7 +147,7 @@ protected:
         while (framed != cell) {
             const QString key = step(cell);
             const QRegularExpression place =
-                said(QStringLiteral("\\b%1 v řadě %2\\b").arg(framed.x()).arg(framed.y()));
+                said(QStringLiteral("\\b%1\\b").arg(words.place.arg(framed.x()).arg(framed.y())));
             const std::optional<QString> heard = pressAndHear(key, place);
             ASSERT_TRUE(heard) << key.toStdString() << " to " << framed.x() << ',' << framed.y()
                                << " did not say the place: " << heardSinceKey();
@@ -197,7 +228,7 @@ protected:
         // How the turn came out is heard once the pair is judged: found, or both cards turned back.
         const bool pair = firstFace == secondFace;
         const QRegularExpression outcome =
-            said(pair ? QStringLiteral("\\bDvojice nalezena\\b") : QStringLiteral("\\bKarty otočeny zpět\\b"));
+            said(QStringLiteral("\\b%1\\b").arg(pair ? words.pairFound : words.turnedBack));
         ASSERT_TRUE(reader->waitForSpeech(sinceKey, outcome, kHearing))
             << "the outcome of the turn was not heard: " << heardSinceKey();
         if (pair) {
@@ -206,6 +237,35 @@ protected:
         }
     }
 
+    // Plays every pair by ear and returns the attempts the results are heard to say, if they are.
+    std::optional<int> playToTheResults()
+    {
+        while (pairsFound < kPairs) {
+            EXPECT_LT(attempts, 30) << "the game does not end";
+            if (attempts >= 30)
+                return std::nullopt;
+            playTurn();
+            if (HasFatalFailure())
+                return std::nullopt;
+        }
+        // The results may come in one utterance or in several: they are read together.
+        const SpeechMark sinceLastPair = sinceKey;
+        const QRegularExpression results = said(QStringLiteral("%1\\W*(\\d+)").arg(words.attempts));
+        std::optional<int> attemptsHeard;
+        PollUntil(
+            [&] {
+                const QRegularExpressionMatch heard = results.match(reader->spokenSince(sinceLastPair).join(u' '));
+                if (heard.hasMatch())
+                    attemptsHeard = heard.captured(1).toInt();
+                return attemptsHeard.has_value();
+            },
+            kResultsHearing);
+        EXPECT_TRUE(attemptsHeard) << "the results were not read: "
+                                   << reader->spokenSince(sinceLastPair).join(QStringLiteral(" | ")).toStdString();
+        return attemptsHeard;
+    }
+
+    Words words = kNoLanguage;
     Cell framed{1, 1};
     std::optional<Cell> turnedFirst;
     int attempts = 0;
@@ -300,28 +360,55 @@ TEST_F(ScreenReaderGameByEar, keyOnlyGameIsHeardCardByCardAndTheResultsAreRead)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
     const SpeechMark sinceStart = reader->mark();
-    while (pairsFound < kPairs) {
-        ASSERT_LT(attempts, 30) << "the game does not end";
-        ASSERT_NO_FATAL_FAILURE(playTurn());
-    }
+    const std::optional<int> attemptsHeard = playToTheResults();
+    ASSERT_FALSE(HasFatalFailure());
     // The board's size is said when the board comes into view, not again with every turn.
     EXPECT_LE(reader->spokenSince(sinceStart).join(u'|').count(QStringLiteral("4 × 3")), 1);
-    // The results may come in one utterance or in several: they are read together.
-    const SpeechMark sinceLastPair = sinceKey;
-    std::optional<int> attemptsHeard;
-    PollUntil(
-        [&] {
-            const QString heard = reader->spokenSince(sinceLastPair).join(u' ');
-            const QRegularExpressionMatch results = said(QStringLiteral("Počet pokusů\\W*(\\d+)")).match(heard);
-            if (results.hasMatch())
-                attemptsHeard = results.captured(1).toInt();
-            return attemptsHeard.has_value();
-        },
-        kResultsHearing);
-    ASSERT_TRUE(attemptsHeard) << "the results were not read: "
-                               << reader->spokenSince(sinceLastPair).join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(attemptsHeard);
     EXPECT_EQ(*attemptsHeard, attempts);
     ASSERT_RUNNING();
 }
+
+// One whole road in the language the desktop asks for: the menu tree item by item, the about dialog,
+// the message of too few pictures, and a game by ear to its results.
+class ScreenReaderLanguage : public ScreenReaderGameByEar, public testing::WithParamInterface<Words> {
+protected:
+    ScreenReaderLanguage() { words = GetParam(); }
+
+    void hearKey(const QString& key, const QString& heard, const char* what)
+    {
+        EXPECT_TRUE(pressAndHear(key, saidFirst(heard)))
+            << key.toStdString() << " did not say " << what << " \"" << heard.toStdString() << "\": " << heardSinceKey();
+    }
+};
+
+TEST_P(ScreenReaderLanguage, menusDialogsMessagesAndAWholeGameAreHeardInTheLanguage)
+{
+    program->setLanguage(words.lang);
+    ASSERT_NO_FATAL_FAILURE(startGame());
+
+    const QStringList keys = {"F10", "Down", "Down", "Right", "Down", "Down", "Down", "Down", "Right", "Right"};
+    for (qsizetype n = 0; n < keys.size(); ++n)
+        hearKey(keys[n], words.menuWalk[n], "the menu item");
+    hearKey(QStringLiteral("Return"), words.aboutTitle, "the about dialog's title");
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Return"), kWindowTitle)) << heardSinceKey();
+
+    // Lehká needs eight pictures and the set has six.
+    hearKey(QStringLiteral("F10"), words.menuWalk[0], "the first menu");
+    hearKey(QStringLiteral("Right"), words.menuWalk[3], "the first level");
+    hearKey(QStringLiteral("Down"), words.menuWalk[4], "the second level");
+    hearKey(QStringLiteral("Return"), words.tooFew, "the message");
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Return"), kWindowTitle)) << heardSinceKey();
+    ASSERT_RUNNING();
+
+    const std::optional<int> attemptsHeard = playToTheResults();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(attemptsHeard);
+    EXPECT_EQ(*attemptsHeard, attempts);
+    ASSERT_RUNNING();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenReaderLanguage, testing::Values(kEnglish, kCzech, kNoLanguage),
+                         [](const testing::TestParamInfo<Words>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -30,6 +30,9 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libjpeg62-turbo qt6-qpa-plugins; do
   [[ "$depends" == *"$package"* ]] || fail ".deb does not depend on $package: $depends"
 done
+# Qt's own Czech texts, for its buttons; the game runs without them.
+recommends=$(dpkg-deb --field "$deb" Recommends)
+[[ "$recommends" == *qt6-translations-l10n* ]] || fail ".deb does not recommend qt6-translations-l10n: $recommends"
 contents=$(dpkg-deb --contents "$deb")
 for path in ./usr/games/zapamo ./usr/lib/zapamo/zapamo ./usr/lib/zapamo/abeceda/_o.jpg \
             ./usr/share/applications/cz.zapamo.Zapamo.desktop ./usr/share/metainfo/cz.zapamo.Zapamo.metainfo.xml \

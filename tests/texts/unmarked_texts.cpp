@@ -1,12 +1,16 @@
 // Lists the texts a person would read that are not marked for translation: every string literal with a
-// letter beyond ASCII (Czech) in the program's sources that is no part of a text lupdate extracts.
-// Usage: zapamo_unmarked_texts <lupdate> <include folder> <source>...; exits 1 and names file and line for each one found.
+// letter beyond ASCII (Czech) in the program's sources that is no part of a text lupdate extracts; and
+// the marked texts a translation file does not translate in full: every text in a file of another
+// language, the texts with a count in the source language's own.
+// Usage: zapamo_unmarked_texts <lupdate> <include folder> <translation files, comma-separated> <source>...;
+// exits 1 and names each one found.
+#include "TranslationFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <cstdio>
 
@@ -16,21 +20,6 @@ struct Literal {
     int line;
     QString text;
 };
-
-// The source texts of a Qt Linguist file.
-QStringList sourceTexts(const QString& tsPath)
-{
-    QFile file(tsPath);
-    QStringList texts;
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("source"))
-            texts.append(xml.readElementText());
-    }
-    return texts;
-}
 
 bool extract(const QString& lupdate, const QString& includeFolder, const QStringList& sources, const QString& tsPath)
 {
@@ -99,12 +88,53 @@ bool beyondAscii(const QString& text)
     return false;
 }
 
-bool isPartOfAny(const QString& literal, const QStringList& marked)
+bool isPartOfAny(const QString& literal, const QList<TranslatedText>& marked)
 {
-    for (const QString& text : marked)
-        if (text.contains(literal))
+    for (const TranslatedText& text : marked)
+        if (text.source.contains(literal))
             return true;
     return false;
+}
+
+// Counts the marked texts the file leaves untranslated, naming each.
+int untranslatedTexts(const QString& path, const QList<TranslatedText>& marked)
+{
+    TranslationFile file;
+    if (!ReadTranslationFile(path, &file)) {
+        std::printf("%s: not a translation file that can be read\n", qPrintable(path));
+        return 1;
+    }
+    int untranslated = 0;
+    for (const TranslatedText& text : marked) {
+        if (file.speaksSourceLanguage() && !text.countsSomething)
+            continue;
+        const TranslatedText* own = file.find(text);
+        if (own && own->finished)
+            continue;
+        std::printf("%s: %s in %s: \"%s\"\n", qPrintable(path), own ? "not translated in full" : "missing",
+                    qPrintable(text.context), text.source.toUtf8().constData());
+        ++untranslated;
+    }
+    return untranslated;
+}
+
+// Counts the Czech literals of a source that no marked text holds, naming each by file and line.
+int unmarkedLiterals(const QString& source, const QList<TranslatedText>& marked)
+{
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::printf("cannot read %s\n", qPrintable(source));
+        return 1;
+    }
+    int unmarked = 0;
+    for (const Literal& literal : stringLiterals(file.readAll())) {
+        if (!beyondAscii(literal.text) || isPartOfAny(literal.text, marked))
+            continue;
+        std::printf("%s:%d: not marked for translation: \"%s\"\n", qPrintable(source), literal.line,
+                    literal.text.toUtf8().constData());
+        ++unmarked;
+    }
+    return unmarked;
 }
 
 } // namespace
@@ -113,35 +143,30 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() < 3) {
-        std::fprintf(stderr, "usage: zapamo_unmarked_texts <lupdate> <include folder> <source>...\n");
+    if (arguments.size() < 4) {
+        std::fprintf(stderr, "usage: zapamo_unmarked_texts <lupdate> <include folder> <translation files> <source>...\n");
         return 2;
     }
     const QString lupdate = arguments.takeFirst();
     const QString includeFolder = arguments.takeFirst();
+    const QStringList translationFiles = arguments.takeFirst().split(u',');
     const QTemporaryDir dir;
     const QString tsPath = dir.filePath(QStringLiteral("extracted.ts"));
-    if (!dir.isValid() || !extract(lupdate, includeFolder, arguments, tsPath)) {
+    TranslationFile extracted;
+    if (!dir.isValid() || !extract(lupdate, includeFolder, arguments, tsPath) || !ReadTranslationFile(tsPath, &extracted)) {
         std::fprintf(stderr, "lupdate did not extract the texts\n");
         return 2;
     }
-    const QStringList marked = sourceTexts(tsPath);
     int unmarked = 0;
-    for (const QString& source : arguments) {
-        QFile file(source);
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "cannot read %s\n", qPrintable(source));
-            return 2;
-        }
-        for (const Literal& literal : stringLiterals(file.readAll())) {
-            if (!beyondAscii(literal.text) || isPartOfAny(literal.text, marked))
-                continue;
-            std::printf("%s:%d: not marked for translation: \"%s\"\n", qPrintable(source), literal.line,
-                        literal.text.toUtf8().constData());
-            ++unmarked;
-        }
-    }
+    for (const QString& source : arguments)
+        unmarked += unmarkedLiterals(source, extracted.texts);
     if (unmarked > 0)
         std::printf("%d text(s) a person reads are not marked for translation\n", unmarked);
-    return unmarked > 0 ? 1 : 0;
+    int untranslated = 0;
+    for (const QString& path : translationFiles)
+        untranslated += untranslatedTexts(path, extracted.texts);
+    if (untranslated > 0)
+        std::printf("%d text(s) lack a finished translation; update the files with the target update_translations "
+                    "and translate them\n", untranslated);
+    return unmarked + untranslated > 0 ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 // What a person reads when a file fails: the file, what went wrong, and the limit in the units people use.
 #include "FileErrorMessage.h"
+#include "shell/Language.h"
 
 #include <QStringList>
 
@@ -53,6 +54,36 @@ TEST(FileErrorMessage, pathWithPlaceholdersStaysAsItIs)
     const QString path = QStringLiteral("/sady/%1 %2/kočka.jpg");
     const QString message = FileErrorMessage({Action::LoadPicture, Kind::TooManyScans, path, {}, 500});
     EXPECT_TRUE(message.contains(QStringLiteral("„%1“").arg(path))) << message.toStdString();
+}
+
+// A limit's noun takes the form its count asks for in the program's language, and the whole sentence is
+// in that language.
+TEST(FileErrorMessage, limitsTakeTheFormTheirCountAsks)
+{
+    const struct {
+        const char* name;
+        Language language;
+        Kind kind;
+        qint64 limit;
+        const char* said;
+    } cases[] = {
+        {"czechOneMegapixel", Language::Czech, Kind::PictureTooLarge, 1'000'000, "nelze načíst: má víc než 1 megapixel."},
+        {"czechFewMegapixels", Language::Czech, Kind::PictureTooLarge, 3'000'000, "má víc než 3 megapixely."},
+        {"czechManyMegapixels", Language::Czech, Kind::PictureTooLarge, 120'000'000, "má víc než 120 megapixelů."},
+        {"czechOneScan", Language::Czech, Kind::TooManyScans, 1, "je uložen ve víc než 1 průchodu."},
+        {"czechFewScans", Language::Czech, Kind::TooManyScans, 4, "je uložen ve víc než 4 průchodech."},
+        {"czechManyScans", Language::Czech, Kind::TooManyScans, 500, "je uložen ve víc než 500 průchodech."},
+        {"englishOneMegapixel", Language::English, Kind::PictureTooLarge, 1'000'000,
+         "cannot be loaded: it has more than 1 megapixel."},
+        {"englishManyMegapixels", Language::English, Kind::PictureTooLarge, 120'000'000, "more than 120 megapixels."},
+        {"englishOneScan", Language::English, Kind::TooManyScans, 1, "it is stored in more than 1 scan."},
+        {"englishManyScans", Language::English, Kind::TooManyScans, 500, "it is stored in more than 500 scans."},
+    };
+    for (const auto& c : cases) {
+        const Translations translations = InstallTranslations(c.language);
+        const QString message = FileErrorMessage({Action::LoadPicture, c.kind, kPicture, {}, c.limit});
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.said))) << c.name << ": " << message.toStdString();
+    }
 }
 
 } // namespace

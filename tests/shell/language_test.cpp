@@ -1,0 +1,100 @@
+// The program speaks the desktop's language, Czech or English, in everything a person reads or hears.
+#include "TImage.h"
+#include "TLabel.h"
+#include "shell/Language.h"
+#include "shell/Unit1.h"
+#include "support/GameFixture.h"
+#include "windows/Unit3.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+TEST(InterfaceLanguage, followsThePreferredLanguagesAsFarAsTheGameSpeaksThem)
+{
+    const struct {
+        const char* name;
+        QStringList preferred; // as QLocale::uiLanguages() gives them
+        Language expected;
+    } cases[] = {
+        {"noLanguageSet", {}, Language::Czech},
+        {"cLocale", {"C"}, Language::Czech},
+        {"posix", {"POSIX"}, Language::Czech},
+        {"czech", {"cs-CZ", "cs-Latn-CZ", "cs"}, Language::Czech},
+        {"czechAsTheEnvironmentSpellsIt", {"cs_CZ.UTF-8"}, Language::Czech},
+        {"slovak", {"sk-SK", "sk-Latn-SK", "sk"}, Language::Czech},
+        {"english", {"en-US", "en-Latn-US", "en"}, Language::English},
+        {"britishEnglish", {"en-GB", "en-Latn-GB"}, Language::English},
+        {"german", {"de-DE", "de-Latn-DE", "de"}, Language::English},
+        {"germanThenCzech", {"de", "de-Latn-DE", "de-DE", "cs", "cs-Latn-CZ", "cs-CZ"}, Language::Czech},
+        {"portugueseThenEnglish", {"pt-BR", "pt", "en", "en-US"}, Language::English},
+        {"englishThenCzech", {"en", "cs"}, Language::English},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InterfaceLanguage(c.preferred), c.expected) << c.name;
+}
+
+// What a person reads and hears in one language.
+struct Wording {
+    const char* name;
+    Language language;
+    QStringList menuTree; // each title with its items
+    QString tooFew;
+    QString faceDownCard;
+    QString resultsTitle;
+    QString attempts;
+};
+
+class LanguageTest : public GameFixture, public testing::WithParamInterface<Wording> {
+protected:
+    QStringList menuTree() const
+    {
+        QStringList tree;
+        for (const QAction* title : form->findChild<QMenuBar*>()->actions()) {
+            QStringList items;
+            if (title->menu())
+                for (const QAction* item : title->menu()->actions())
+                    items.append(item->text());
+            tree.append(items.isEmpty() ? title->text() : title->text() + QStringLiteral(": ") + items.join(QStringLiteral(", ")));
+        }
+        return tree;
+    }
+};
+
+// Six pictures: a game of 4 × 3, too few for the next level.
+TEST_P(LanguageTest, menusMessagesCardsAndResultsAreInTheLanguage)
+{
+    const Wording& wording = GetParam();
+    const Translations translations = InstallTranslations(wording.language);
+    folder.addSet("abeceda", 6);
+    folder.writeSettings("[Form1]\nCB=0\n");
+    start();
+    EXPECT_EQ(menuTree(), wording.menuTree);
+    EXPECT_EQ(form->Caption(), "Zapamo - abeceda") << "a set's name is never translated";
+    EXPECT_EQ(form->CardImages[2][1]->accessibleName(), wording.faceDownCard);
+
+    form->Lehk2->trigger();
+    EXPECT_EQ(dialogs.messages, QStringList({wording.tooFew}));
+
+    form->Lehk1->trigger();
+    findEveryPair();
+    QStringList shown;
+    dialogs.whileModal = [&](TForm&) { shown = QStringList({results->Caption(), results->Label1->Caption()}); };
+    while (dialogs.modalForms.isEmpty() && form->Ti3.Enabled())
+        tick(form->Ti3);
+    EXPECT_EQ(shown, QStringList({wording.resultsTitle, wording.attempts}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageTest,
+    testing::Values(
+        Wording{"czech", Language::Czech,
+                {"Hra: Nová, Konec", "Nastavení: Velmi lehká, Lehká, Střední, Těžká, Velmi těžká", "Výběr", "O programu"},
+                "Je málo obrázků", "Karta 2 v řadě 1, rubem nahoru", "Výkon", "Počet pokusů:"},
+        Wording{"english", Language::English,
+                {"Game: New, Quit", "Settings: Very easy, Easy, Medium, Hard, Very hard", "Choose set", "About"},
+                "Too few pictures", "Card 2 in row 1, face down", "Score", "Attempts:"}),
+    [](const testing::TestParamInfo<Wording>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,214 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="cs">
+<context>
+    <name>FileErrorMessage</name>
+    <message>
+        <source>Obrázek „%1“ nelze otevřít: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ nelze načíst: není to obyčejný soubor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ nelze načíst: soubor je větší než %2 MiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ nelze načíst: není to obrázek JPEG, nebo je poškozený (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Obrázek „%1“ nelze načíst: má víc než %n megapixelů.</source>
+        <translation>
+            <numerusform>Obrázek „%1“ nelze načíst: má víc než %n megapixel.</numerusform>
+            <numerusform>Obrázek „%1“ nelze načíst: má víc než %n megapixely.</numerusform>
+            <numerusform>Obrázek „%1“ nelze načíst: má víc než %n megapixelů.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Obrázek „%1“ nelze načíst: je uložen ve víc než %n průchodech.</source>
+        <translation>
+            <numerusform>Obrázek „%1“ nelze načíst: je uložen ve víc než %n průchodu.</numerusform>
+            <numerusform>Obrázek „%1“ nelze načíst: je uložen ve víc než %n průchodech.</numerusform>
+            <numerusform>Obrázek „%1“ nelze načíst: je uložen ve víc než %n průchodech.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ nelze načíst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do souboru „%1“ nelze zapisovat: není to obyčejný soubor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do souboru „%1“ nelze zapisovat: je větší než %2 MiB, na soubor nastavení příliš velký, a zůstane, jak je.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do souboru „%1“ nelze zapisovat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do souboru „%1“ nelze zapisovat: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunHandler</name>
+    <message>
+        <source>Nastala neočekávaná chyba: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastala neznámá chyba.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>%1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dvojice nalezena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karty otočeny zpět</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prázdné místo %1 v řadě %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2, rubem nahoru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2: %3, nalezená dvojice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapamo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hrací plocha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sada obrázků</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmi lehká</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lehká</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Střední</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Těžká</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmi těžká</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výběr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapamo - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sada obrázků: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je málo obrázků</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>O programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tým Zapamo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pexeso s vlastními obrázky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.0.2 - 10. 2. 2013</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Výkon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet pokusů:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Náhled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
