@@ -45,7 +45,8 @@ void TForm3::ShowPlayers(const QStringList& lines)
     }
     const int width = std::max(kClientSize.width(), _players->x() + _players->width() + kPlayersPlace.x());
     Button1->move((width - Button1->width()) / 2, _players->y() + _players->height() + kSpacing);
-    setFixedSize(width, Button1->y() + Button1->height() + kClientSize.height() - kButtonPlace.y() - Button1->height());
+    // Below the button as much room as the design leaves.
+    setFixedSize(width, Button1->y() + kClientSize.height() - kButtonPlace.y());
 }
 
 void TForm3::ShowResults(int attempts)
