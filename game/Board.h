@@ -11,6 +11,8 @@
 constexpr int kMaxCols = 6;
 constexpr int kMaxRows = 5;
 constexpr int kMaxPairs = kMaxCols * kMaxRows / 2;
+// Players taking turns at one board; one plays alone, as the game always did.
+constexpr int kMaxPlayers = 4;
 // Marks "none" throughout: no card in a slot, no position, no picture for a pair.
 constexpr int kNone = -1;
 
@@ -34,6 +36,7 @@ private:
 struct TCard {
     int Id = kNone;   // pair number 1..15, or kNone when the slot holds no card
     QString FileName; // full path of the face picture; kept after the pair is found, for the preview
+    int Finder = kNone; // the player who found the card's pair, from 1; kNone while it is in play
 };
 
 // Cards[column][row], both from 1.
@@ -117,4 +120,9 @@ struct Board {
     qint64 FinishedAt = kNone;
     // The grid the game on the board was dealt at; a refused level asks for another.
     QSize DealtGrid;
+    int PlayerCount = 1;
+    int Player = 1; // whose turn it is, from 1
+    // Each player's pairs found and turns of two cards in this game, from 1; they add up to the board's.
+    OneBasedArray<int, kMaxPlayers> PlayerPairs;
+    OneBasedArray<int, kMaxPlayers> PlayerAttempts;
 };

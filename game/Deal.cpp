@@ -46,6 +46,7 @@ void Game::Deal()
 {
     view.HidePreview();
     state.Over = false;
+    startPlayers();
     for (const Slot slot : GridScan(kMaxCols, kMaxRows)) {
         card(slot) = TCard{};
         view.ClearSlot(slot);

@@ -41,6 +41,7 @@ GameResult Game::Result() const
     constexpr qint64 kMsPerSecond = 1000;
     GameResult result;
     result.attempts = state.Attempts;
+    result.players = state.PlayerCount;
     result.seconds = static_cast<int>((state.FinishedAt - state.StartedAt) / kMsPerSecond);
     result.level = LevelOfGrid(state.DealtGrid.width(), state.DealtGrid.height()).value_or(kStartLevel);
     return result;

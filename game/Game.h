@@ -8,6 +8,7 @@
 #include "Levels.h"
 
 #include <utility>
+#include <QList>
 
 class Game {
 public:
@@ -20,6 +21,9 @@ public:
     // The level's grid becomes the one asked for, even when the set has too few pictures to deal it.
     void AskLevel(const Level& level);
     void UseSet(const QString& setDir, int pictureCount);
+    bool SeveralPlayers() const { return state.PlayerCount > 1; }
+    // The players with the most pairs: one is the winner, more are a draw.
+    QList<int> Leaders() const;
     bool HasEnoughPictures() const { return EnoughPictures(state.PictureCount); }
     bool EnoughPictures(int pictureCount) const { return pictureCount >= state.CardCount / 2; }
     // The slots a player can reach: laid out on the screen and inside the asked grid. Every card of the
@@ -32,6 +36,8 @@ public:
     // No turn under way, no pending check, turn-back or blink.
     void StopPlay();
     void NewGame();
+    // A new game at the same level for that many players; callers make sure the set holds enough pictures.
+    void NewGameFor(int players);
     void LayoutBoard();
 
     // A click on a slot's card, a pair check's tick and a turn-back's tick.
@@ -53,6 +59,9 @@ private:
     Slot freeSlotAtRandom() const;
     void ToggleCards();
     void hideEmptySlotsOutsideTheGrid();
+    void startPlayers();
+    void scorePair();
+    void passTurn();
 
     GameView& view;
     GameClock clock;

@@ -35,6 +35,10 @@ public:
     virtual void CardsChanged() = 0;
     virtual void PairFound() = 0;
     virtual void PairTurnedBack() = 0;
+    // Whose turn it is or a player's score changed; told only when several players play.
+    virtual void ShowPlayers() = 0;
+    // A found card shows which player found its pair; told only when several players play.
+    virtual void ShowFinder(Slot slot) = 0;
     virtual void RunTimer(GameTimer timer, bool run) = 0;
     // A new deal closes the preview of the game before.
     virtual void HidePreview() = 0;

@@ -25,6 +25,7 @@ void Game::TurnCard(Slot slot)
     view.ShowWaiting(slot, true);
     view.RunTimer(GameTimer::PairCheck, true);
     ++state.Attempts;
+    ++state.PlayerAttempts[state.Player];
     view.ShowFace(slot);
     view.CardsChanged();
 }
@@ -43,6 +44,7 @@ void Game::JudgePair()
     secondCard.Id = kNone;
     state.TurnState = kNoCardTurned;
     view.ShowWaiting(second(), false);
+    scorePair();
     view.CardsChanged();
     view.PairFound();
     if (AllPairsFound()) {
@@ -52,11 +54,13 @@ void Game::JudgePair()
     }
 }
 
-// The turn ends before the backs are shown: a back that cannot be read is reported once, not every tick.
+// The turn ends, and passes on, before the backs are shown: a back that cannot be read is reported once,
+// not every tick.
 void Game::TurnPairBack()
 {
     view.RunTimer(GameTimer::TurnBack, false);
     state.TurnState = kNoCardTurned;
+    passTurn();
     view.ShowWaiting(second(), false);
     view.ShowBack(first());
     view.ShowBack(second());

@@ -10,7 +10,7 @@
 
 QSize TForm1::ClientSize() const
 {
-    return {ClientWidth(), ClientHeight()};
+    return CardRoom();
 }
 
 void TForm1::ClearSlot(Slot slot)
@@ -19,6 +19,7 @@ void TForm1::ClearSlot(Slot slot)
     image.SetVisible(false);
     image.Picture.Clear();
     image.SetCursor(TCursor::crArrow);
+    image.ClearMark();
 }
 
 void TForm1::ShowBack(Slot slot)
@@ -62,14 +63,21 @@ void TForm1::CardsChanged()
         imageAt(slot).SetAccessibleName(cardName(slot));
 }
 
+// With several players the news says who found the pair, or whose turn it is now.
 void TForm1::PairFound()
 {
-    announcer->Say(tr("Dvojice nalezena"));
+    if (play.SeveralPlayers())
+        announcer->Say(tr("Dvojice nalezena, Hráč %1").arg(board().Player));
+    else
+        announcer->Say(tr("Dvojice nalezena"));
 }
 
 void TForm1::PairTurnedBack()
 {
-    announcer->Say(tr("Karty otočeny zpět"));
+    if (play.SeveralPlayers())
+        announcer->Say(tr("Karty otočeny zpět. Na tahu: Hráč %1").arg(board().Player));
+    else
+        announcer->Say(tr("Karty otočeny zpět"));
 }
 
 void TForm1::RunTimer(GameTimer timer, bool run)
@@ -101,6 +109,7 @@ void TForm1::ShowPreview(const QString& fileName)
 void TForm1::ShowResults(const GameResult& result)
 {
     const bool newBest = result.players == 1 && recordBest(result);
+    Form3->ShowPlayers(play.SeveralPlayers() ? playersResults() : QStringList());
     Form3->ShowResults(result, newBest);
 }
 
@@ -117,6 +126,8 @@ QString TForm1::cardName(Slot slot) const
     const QString col = QString::number(slot.col);
     const QString row = QString::number(slot.row);
     const QString face = QFileInfo(card.FileName).completeBaseName();
+    if (card.Id == kNone && play.SeveralPlayers())
+        return tr("Karta %1 v řadě %2: %3, nalezená dvojice, Hráč %4").arg(col, row, face, QString::number(card.Finder));
     if (card.Id == kNone)
         return tr("Karta %1 v řadě %2: %3, nalezená dvojice").arg(col, row, face);
     return tr("Karta %1 v řadě %2: %3").arg(col, row, face);

@@ -8,6 +8,7 @@
 #include "Random.h"
 #include "TApplication.h"
 #include "TImage.h"
+#include "TLabel.h"
 #include "windows/Unit2.h"
 #include "windows/Unit4.h"
 
@@ -59,6 +60,7 @@ TForm1::TForm1()
     ClientArea()->setAccessibleName(tr("Hrací plocha"));
     cb->SetAccessibleName(tr("Sada obrázků"));
     announcer = new Announcer(ClientArea());
+    createPlayersLine();
     setFocusProxy(ClientArea());
     ClientArea()->setFocus();
 
@@ -101,6 +103,7 @@ void TForm1::buildMenu()
     k1 = levelItem(tr("Těžká"), &TForm1::k1Click);
     Velmitk1 = levelItem(tr("Velmi těžká"), &TForm1::Velmitk1Click);
     LevelItem(kStartLevel)->setChecked(true);
+    buildPlayersMenu(Nastaven1);
 
     Vbr1 = command(MainMenu1->addAction(tr("Výběr")), &TForm1::Vbr1Click);
     Oprogramu1 = command(MainMenu1->addAction(tr("O programu")), &TForm1::Oprogramu1Click);
@@ -147,6 +150,7 @@ void TForm1::CreateCardImages()
 
 void TForm1::FormResize()
 {
+    placePlayersLine();
     play.LayoutBoard();
 }
 

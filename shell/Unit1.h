@@ -13,8 +13,10 @@
 #include <map>
 
 class QAction;
+class QMenu;
 class TForm4;
 class TImage;
+class TLabel;
 
 // The card control of each slot, CardImages[column][row], both from 1.
 using CardImageGrid = OneBasedArray<OneBasedArray<TImage*, kMaxRows>, kMaxCols>;
@@ -45,6 +47,11 @@ public:
     QAction* Stedn1;
     QAction* k1;
     QAction* Velmitk1;
+    // The number of players, one to four: a radio group after the levels.
+    QAction* Players1;
+    QAction* Players2;
+    QAction* Players3;
+    QAction* Players4;
     QAction* Vbr1;
     QAction* Oprogramu1;
     TForm4* Form4 = nullptr;
@@ -52,6 +59,8 @@ public:
     BoardKeys* boardKeys;
     // What screen readers are told that no card says: how a turn came out, which set was chosen.
     Announcer* announcer;
+    // Below the board while several players play: whose turn it is and each player's pairs.
+    TLabel* playersLine;
 
     // Start-up
     void FormCreate();
@@ -75,6 +84,10 @@ public:
     void Oprogramu1Click();
     // The menu item that chooses a level.
     QAction* LevelItem(LevelName level) const;
+    void PlayersClick(int count);
+    QAction* PlayersItem(int count) const;
+    // The room the window leaves the cards: the client area above the players' line.
+    QSize CardRoom() const;
     // Picture-set choice
     void Vbr1Click();
     void cbChange();
@@ -99,12 +112,19 @@ private:
     void CardsChanged() override;
     void PairFound() override;
     void PairTurnedBack() override;
+    void ShowPlayers() override;
+    void ShowFinder(Slot slot) override;
     void RunTimer(GameTimer timer, bool run) override;
     void HidePreview() override;
     void ShowPreview(const QString& fileName) override;
     void ShowResults(const GameResult& result) override;
 
     void buildMenu();
+    void buildPlayersMenu(QMenu* menu);
+    void createPlayersLine();
+    void placePlayersLine();
+    // The players' lines of the results: the winner or a draw, then each player's pairs and attempts.
+    QStringList playersResults() const;
     void changeLevel(const Level& level);
     void showTooFewPictures();
     TImage& imageAt(Slot slot) const { return *CardImages[slot.col][slot.row]; }

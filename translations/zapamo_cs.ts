@@ -169,6 +169,58 @@
         <source>Nejlepší výsledky</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dvojice nalezena, Hráč %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karty otočeny zpět. Na tahu: Hráč %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2: %3, nalezená dvojice, Hráč %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeden hráč</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dva hráči</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tři hráči</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Čtyři hráči</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na tahu: Hráč %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hráč %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vítěz: Hráč %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hráč %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remíza: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hráč %1 – dvojice: %2, pokusy: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -167,6 +167,58 @@
         <source>Nejlepší výsledky</source>
         <translation>Best results</translation>
     </message>
+    <message>
+        <source>Dvojice nalezena, Hráč %1</source>
+        <translation>Pair found, Player %1</translation>
+    </message>
+    <message>
+        <source>Karty otočeny zpět. Na tahu: Hráč %1</source>
+        <translation>Cards turned back. Player %1 to play</translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2: %3, nalezená dvojice, Hráč %4</source>
+        <translation>Card %1 in row %2: %3, pair found, Player %4</translation>
+    </message>
+    <message>
+        <source>Jeden hráč</source>
+        <translation>One player</translation>
+    </message>
+    <message>
+        <source>Dva hráči</source>
+        <translation>Two players</translation>
+    </message>
+    <message>
+        <source>Tři hráči</source>
+        <translation>Three players</translation>
+    </message>
+    <message>
+        <source>Čtyři hráči</source>
+        <translation>Four players</translation>
+    </message>
+    <message>
+        <source>Na tahu: Hráč %1</source>
+        <translation>Player %1 to play</translation>
+    </message>
+    <message>
+        <source>Hráč %1: %2</source>
+        <translation>Player %1: %2</translation>
+    </message>
+    <message>
+        <source>Vítěz: Hráč %1</source>
+        <translation>Winner: Player %1</translation>
+    </message>
+    <message>
+        <source>Hráč %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Remíza: %1</source>
+        <translation>Draw: %1</translation>
+    </message>
+    <message>
+        <source>Hráč %1 – dvojice: %2, pokusy: %3</source>
+        <translation>Player %1 – pairs: %2, attempts: %3</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

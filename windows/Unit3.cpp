@@ -1,5 +1,5 @@
-// The results dialog: how many attempts the finished game took, how long it took, and whether it beat
-// the best result.
+// The results dialog: how many attempts the finished game took, how long it took, whether it beat the
+// best result, and with several players who won.
 #include "windows/Unit3.h"
 
 #include "TButton.h"
@@ -15,6 +15,8 @@ const QSize kClientSize(231, 178);
 constexpr int kMargin = 24;
 const QSize kButtonSize(75, 33);
 constexpr int kButtonTop = 128;
+constexpr int kPlayersTop = 120;
+constexpr int kSpacing = 16;
 } // namespace
 
 // No close box: the OK button is the way out. The dialog is as wide as its longest line needs.
@@ -33,10 +35,9 @@ TForm3::TForm3()
     // Screen readers read each number together with what it counts.
     Label1->setBuddy(_pp);
     Label2->setBuddy(_cas);
-    const int width = std::max(kClientSize.width(), _best->geometry().right() + kMargin);
-    setFixedSize(width, kClientSize.height());
-    Button1 = new TButton(client, QRect(QPoint((width - kButtonSize.width()) / 2, kButtonTop), kButtonSize), tr("OK"),
-                          [this] { Button1Click(); });
+    Button1 = new TButton(client, QRect(QPoint(0, kButtonTop), kButtonSize), tr("OK"), [this] { Button1Click(); });
+    _players = new TLabel(client, QRect(QPoint(kMargin, kPlayersTop), QSize()), QString());
+    ShowPlayers({});
 }
 
 void TForm3::ShowResults(const GameResult& result, bool newBest)
@@ -45,6 +46,22 @@ void TForm3::ShowResults(const GameResult& result, bool newBest)
     _cas->SetCaption(GameTimeText(result.seconds));
     _best->setVisible(newBest);
     ShowModal();
+}
+
+// The dialog grows to hold the players' lines, the button below them in the middle.
+void TForm3::ShowPlayers(const QStringList& lines)
+{
+    _players->SetCaption(lines.join(u'\n'));
+    _players->setVisible(!lines.isEmpty());
+    int width = std::max(kClientSize.width(), _best->geometry().right() + kMargin);
+    int buttonTop = kButtonTop;
+    if (!lines.isEmpty()) {
+        width = std::max(width, _players->geometry().right() + kMargin);
+        buttonTop = _players->geometry().bottom() + 1 + kSpacing;
+    }
+    Button1->move((width - Button1->width()) / 2, buttonTop);
+    // Below the button as much room as the design leaves.
+    setFixedSize(width, buttonTop + kClientSize.height() - kButtonTop);
 }
 
 void TForm3::Button1Click()

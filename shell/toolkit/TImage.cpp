@@ -16,6 +16,26 @@ namespace {
 
 // How long a control's size must stay the same before its picture is drawn smooth again.
 constexpr int kSettleMs = 150;
+// The mark's frame and its badge, in pixels, however small the card: a thumbnail still shows whose it is.
+constexpr int kMarkFrameWidth = 4;
+constexpr int kMarkBadgeSize = 18;
+
+void paintMark(QPainter& painter, const QRect& around, const QColor& colour, const QColor& textColour,
+               const QString& text)
+{
+    painter.setPen(QPen(colour, kMarkFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(around.adjusted(kMarkFrameWidth / 2, kMarkFrameWidth / 2, -kMarkFrameWidth / 2,
+                                     -kMarkFrameWidth / 2));
+    const QRect badge(around.topLeft(), QSize(kMarkBadgeSize, kMarkBadgeSize));
+    painter.fillRect(badge, colour);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(kMarkBadgeSize - 4);
+    painter.setFont(font);
+    painter.setPen(textColour);
+    painter.drawText(badge, Qt::AlignCenter, text);
+}
 
 // To assistive tools a picture control is a button that can be pressed, as it can be clicked.
 class AccessibleImage : public QAccessibleWidget {
@@ -202,6 +222,22 @@ void TImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, drawing.smooth);
     painter.drawImage(drawing.target, drawing.image);
+    if (!markText.isEmpty())
+        paintMark(painter, drawing.target.toAlignedRect().intersected(rect()), markColour, markTextColour, markText);
+}
+
+void TImage::SetMark(const QColor& colour, const QColor& textColour, const QString& text)
+{
+    markColour = colour;
+    markTextColour = textColour;
+    markText = text;
+    update();
+}
+
+void TImage::ClearMark()
+{
+    markText.clear();
+    update();
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 // The picture control: a rectangle on a form that shows a JPEG picture and may react to clicks.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -78,6 +79,12 @@ public:
     // What assistive tools such as screen readers say for the control; they are told when it changes.
     void SetAccessibleName(const QString& name);
 
+    // A frame in the colour around the picture, with the text on a badge of that colour in its top-left
+    // corner, drawn in the text colour; the text tells the mark apart where colours cannot.
+    void SetMark(const QColor& colour, const QColor& textColour, const QString& text);
+    void ClearMark();
+    const QString& MarkText() const { return markText; }
+
     // Where the picture is drawn inside the control, from its top-left corner.
     QSize PictureSize() const;
     // The box the control shows its picture in.
@@ -112,4 +119,7 @@ private:
     bool autoSize = false;
     bool pressed = false;
     TNotifyEvent onClick;
+    QColor markColour;
+    QColor markTextColour;
+    QString markText;
 };

@@ -325,6 +325,38 @@ TEST_F(ScreenReaderE2e, menuBarAndTheAboutDialogAreHeard)
     ASSERT_RUNNING();
 }
 
+// Two players by ear: the players' item is heard in "Nastavení", and once two cards are judged, who found
+// the pair or whose turn it is now.
+TEST_F(ScreenReaderE2e, twoPlayersHearWhoseTurnItIs)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    EXPECT_TRUE(pressAndHear(QStringLiteral("F10"), said(QStringLiteral("^Hra\\b")))) << heardSinceKey();
+    EXPECT_TRUE(pressAndHear(QStringLiteral("Right"), said(QStringLiteral("^Velmi lehká\\b")))) << heardSinceKey();
+    for (int item = 0; item < 5; ++item)
+        x->key({QStringLiteral("Down")});
+    ASSERT_TRUE(pressAndHear(QStringLiteral("Down"), said(QStringLiteral("^Dva hráči\\b")))) << heardSinceKey();
+    x->key({QStringLiteral("Return")});
+    // The pairs of cards side by side in the first row, until two of them differ.
+    const QRegularExpression found = said(QStringLiteral("\\bDvojice nalezena, Hráč 1\\b"));
+    const QRegularExpression passed = said(QStringLiteral("\\bKarty otočeny zpět\\W+Na tahu\\W+Hráč 2\\b"));
+    const QRegularExpression outcome = said(found.pattern() + u'|' + passed.pattern());
+    const QStringList roads[] = {{QStringLiteral("Home"), QStringLiteral("space"), QStringLiteral("Right")},
+                                 {QStringLiteral("space"), QStringLiteral("Right")},
+                                 {QStringLiteral("space"), QStringLiteral("Right")}};
+    bool turnPassed = false;
+    for (const QStringList& road : roads) {
+        x->key(road);
+        ASSERT_TRUE(pressAndHear(QStringLiteral("space"), kFaceName)) << heardSinceKey();
+        const std::optional<QString> heard = reader->waitForSpeech(sinceKey, outcome, kHearing);
+        ASSERT_TRUE(heard) << "who found the pair or whose turn it is was not heard: " << heardSinceKey();
+        if ((turnPassed = passed.match(*heard).hasMatch()))
+            break;
+        x->key({QStringLiteral("Right")});
+    }
+    EXPECT_TRUE(turnPassed) << "no mismatch in the first row";
+    ASSERT_RUNNING();
+}
+
 TEST_F(ScreenReaderGameByEar, keyOnlyGameIsHeardCardByCardAndTheResultsAreRead)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());

@@ -95,6 +95,17 @@ void RecordingView::PairTurnedBack()
     calls << QStringLiteral("turned back");
 }
 
+void RecordingView::ShowPlayers()
+{
+    calls << QStringLiteral("players");
+}
+
+void RecordingView::ShowFinder(Slot slot)
+{
+    note(QStringLiteral("finder"), slot);
+    cell(slot).finderShown = true;
+}
+
 void RecordingView::RunTimer(GameTimer timer, bool run)
 {
     calls << QStringLiteral("timer %1 %2").arg(timerName(timer), onOff(run));

@@ -19,6 +19,7 @@ public:
         bool shown = false;
         bool waiting = false;
         bool placed = false;
+        bool finderShown = false;
         CardPlace place{};
     };
 
@@ -32,6 +33,8 @@ public:
     void CardsChanged() override;
     void PairFound() override;
     void PairTurnedBack() override;
+    void ShowPlayers() override;
+    void ShowFinder(Slot slot) override;
     void RunTimer(GameTimer timer, bool run) override;
     void HidePreview() override;
     void ShowPreview(const QString& fileName) override;

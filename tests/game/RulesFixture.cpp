@@ -90,6 +90,15 @@ bool RulesFixture::newGame()
     return true;
 }
 
+bool RulesFixture::choosePlayers(int players)
+{
+    if (!game.HasEnoughPictures())
+        return false;
+    game.NewGameFor(players);
+    nameCards();
+    return true;
+}
+
 void RulesFixture::nameCards()
 {
     cards.clear();
@@ -132,6 +141,8 @@ void RulesFixture::step(const std::string& token)
         tick(GameTimer::Blink, &Game::BlinkStep);
     else if (token == "new")
         newGame();
+    else if (token.starts_with("players"))
+        choosePlayers(std::stoi(token.substr(std::string("players").size())));
     else if (kLevelNames.contains(token))
         chooseLevel(kLevelNames.at(token));
     else if (token.size() > 1 && token[0] == '@')

@@ -161,9 +161,10 @@ void ChosenSteps::addBoardAndMenus(Choices& choices)
 {
     choices.push_back({style.keys, {StepKind::Board, {}}});
     choices.push_back({style.keys, {StepKind::Corner, {}}});
-    const std::pair<unsigned, const char*> items[] = {{3, "Nov1"},     {1, "Nejlepvsledky1"}, {1, "Lehk1"},
-                                                      {1, "Lehk2"},    {1, "Stedn1"},         {1, "k1"},
-                                                      {1, "Velmitk1"}, {4, "Vbr1"},           {1, "Oprogramu1"}};
+    const std::pair<unsigned, const char*> items[] = {
+        {3, "Nov1"},     {1, "Nejlepvsledky1"}, {1, "Lehk1"},    {1, "Lehk2"},    {1, "Stedn1"},
+        {1, "k1"},       {1, "Velmitk1"},       {4, "Vbr1"},     {1, "Oprogramu1"}, {1, "Players1"},
+        {1, "Players2"}, {1, "Players3"},       {1, "Players4"}};
     for (const auto& [weight, name] : items)
         choices.push_back({weight * style.menus, {StepKind::Menu, QString::fromLatin1(name)}});
     // "Konec" ends the sequence, so it comes rarely.
@@ -188,9 +189,10 @@ void ChosenSteps::addOpenMenu(const TForm1& form, Choices& choices)
         return;
     const QList<QAction*> shown = MenuTitle(form, open)->menu()->actions();
     const std::pair<QAction*, const char*> items[] = {
-        {form.Nov1, "Nov1"},   {form.Nejlepvsledky1, "Nejlepvsledky1"}, {form.Lehk1, "Lehk1"},
-        {form.Lehk2, "Lehk2"}, {form.Stedn1, "Stedn1"},                 {form.k1, "k1"},
-        {form.Velmitk1, "Velmitk1"}, {form.KOnec1, "KOnec1"}};
+        {form.Nov1, "Nov1"},         {form.Nejlepvsledky1, "Nejlepvsledky1"}, {form.Lehk1, "Lehk1"},
+        {form.Lehk2, "Lehk2"},       {form.Stedn1, "Stedn1"},                 {form.k1, "k1"},
+        {form.Velmitk1, "Velmitk1"}, {form.KOnec1, "KOnec1"},                 {form.Players1, "Players1"},
+        {form.Players2, "Players2"}, {form.Players3, "Players3"},             {form.Players4, "Players4"}};
     const bool mayEnd = random() % 20 == 0;
     for (const auto& [item, name] : items) {
         if (shown.contains(item) && (item != form.KOnec1 || mayEnd))

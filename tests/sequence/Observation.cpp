@@ -142,15 +142,28 @@ bool Observation::dealt() const
     return false;
 }
 
+int Observation::foundCards() const
+{
+    int found = 0;
+    for (const SlotSeen& slot : cells)
+        found += !slot.fileName.isEmpty() && slot.id == kNone ? 1 : 0;
+    return found;
+}
+
 Observation Observe(const TForm1& form, const ModalSteps& dialogs, const Desktop& desktop)
 {
     Observation seen;
     observeSlots(form, seen);
     seen.grid = QSize(form.board().Cols, form.board().Rows);
-    seen.client = QSize(form.ClientWidth(), form.ClientHeight());
+    seen.client = form.CardRoom();
     seen.turnState = form.board().TurnState;
     seen.attempts = form.board().Attempts;
+    seen.playerCount = form.board().PlayerCount;
+    seen.player = form.board().Player;
+    for (int player = 1; player <= seen.playerCount; ++player)
+        seen.playersPairs += form.board().PlayerPairs[player];
     seen.blinking = form.Ti3.Enabled();
+    seen.turningBack = form.Ti2.Enabled();
     seen.caption = form.Caption();
     seen.setDir = form.board().SetDir;
     seen.backFile = form.board().BackFile;

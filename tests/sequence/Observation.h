@@ -36,7 +36,11 @@ struct Observation {
     QSize client;
     int turnState = 0;
     int attempts = 0;
+    int playerCount = 1;
+    int player = 1;      // whose turn it is
+    int playersPairs = 0; // every player's pairs together
     bool blinking = false;
+    bool turningBack = false; // a mismatch waits for the turn-back's tick
     QString caption;
     QString setDir;
     QString backFile;
@@ -63,6 +67,8 @@ struct Observation {
     const SlotSeen& at(int col, int row) const { return cells[index(col, row)]; }
     static std::size_t index(int col, int row) { return static_cast<std::size_t>((row - 1) * kMaxCols + col - 1); }
     bool dealt() const;
+    // The cards of this deal whose pair is found.
+    int foundCards() const;
 };
 
 // What a click reaches is the desktop's to tell: on a screen a window may lie over another.

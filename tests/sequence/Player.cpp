@@ -106,8 +106,12 @@ void Session::start()
     world.Build(folder);
     startProgram();
     SetRandSeed(world.seed);
-    if (form->Caption().startsWith(kCaptionWithSet))
+    // The player then chooses the world's number of players, which deals again.
+    if (form->Caption().startsWith(kCaptionWithSet)) {
         form->Nov1->trigger();
+        if (world.players > 1)
+            form->PlayersItem(world.players)->trigger();
+    }
     timers = std::make_unique<FrozenTimers>();
     for (const TTimer* timer : {&form->Ti, &form->Ti2, &form->Ti3, &form->Form4->ReleaseTimer})
         timers->Freeze(*timer);

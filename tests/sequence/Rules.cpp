@@ -1,6 +1,7 @@
 // What must hold after every step, with the little remembered from step to step.
 #include "sequence/Rules.h"
 
+#include "sequence/PlayerRules.h"
 #include "sequence/StateRules.h"
 #include "sequence/StepRules.h"
 
@@ -57,10 +58,13 @@ std::vector<Breach> Rules::Check(const std::optional<Step>& step, const Observat
             note(CheckEscapeLeavesMenus(*step, *last, seen));
         }
     }
+    if (step && last)
+        note(CheckTurnPassing(*step, *last, seen, dealtAnew(*last, seen)));
     rememberTurns(seen);
     last = seen;
     note(checkMessages(messages));
     note(checkTurns(seen));
+    note(CheckPlayersPairs(seen));
     note(checkLayout(seen));
     note(CheckCardsShown(seen));
     note(checkFocusMark(seen));

@@ -14,6 +14,8 @@ constexpr char kDefaultBack[] = "_o.jpg";
 constexpr char kOnX11[] = "x11";
 const QRegularExpression kSeed(QStringLiteral("^seed=([0-9]+)$"));
 const QRegularExpression kRemembered(QStringLiteral("^ini=([0-9]+)$"));
+const QRegularExpression kPlayers(QStringLiteral("^players=([1-4])$"));
+constexpr int kMostPlayers = 4;
 const QRegularExpression kSet(QStringLiteral("^([^:=\\s]+):([0-9]+)(?::([^:\\s]+))?$"));
 
 bool chance(std::mt19937& random, int percent)
@@ -36,6 +38,8 @@ QString World::Text() const
     }
     if (rememberedSet >= 0)
         words.append(QStringLiteral("ini=%1").arg(rememberedSet));
+    if (players > 1)
+        words.append(QStringLiteral("players=%1").arg(players));
     return words.join(QLatin1Char(' '));
 }
 
@@ -49,6 +53,8 @@ std::optional<World> World::Parse(const QString& text)
             world.x11 = true;
         else if (const auto match = kRemembered.match(word); match.hasMatch())
             world.rememberedSet = match.captured(1).toInt();
+        else if (const auto match = kPlayers.match(word); match.hasMatch())
+            world.players = match.captured(1).toInt();
         else if (const auto match = kSet.match(word); match.hasMatch())
             world.sets.push_back({match.captured(1), match.captured(2).toInt(),
                                   match.captured(3).isEmpty() ? QString::fromLatin1(kDefaultBack) : match.captured(3)});
@@ -76,6 +82,7 @@ World World::Random(std::uint32_t seed)
         world.sets.push_back({QStringLiteral("zadni"), 8, QStringLiteral("_O.JPG")});
     if (chance(random, 20))
         world.rememberedSet = static_cast<int>(random() % world.sets.size());
+    world.players = 1 + static_cast<int>(random() % kMostPlayers);
     return world;
 }
 

@@ -1,6 +1,7 @@
 // The program folder a sequence is played in: the picture sets beside the program, the remembered set,
 // the seed the deals are drawn from, and whether it is played on a real X server. Its text form heads a
-// sequence row, e.g. "seed=7 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1" or "seed=7 x11 abeceda:10".
+// sequence row, e.g. "seed=7 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1", "seed=7 x11 abeceda:10" or
+// "seed=7 abeceda:10 players=3".
 #pragma once
 
 #include <QString>
@@ -24,6 +25,7 @@ struct World {
     std::vector<SetRecipe> sets;
     int rememberedSet = -1; // the position the settings file names, or -1 for no settings file
     bool x11 = false;       // on a real X server with a window manager, rather than off screen
+    int players = 1;        // the number of players the player chooses in the menu once the game is dealt
 
     QString Text() const;
     static std::optional<World> Parse(const QString& text);

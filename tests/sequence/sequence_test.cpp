@@ -29,14 +29,17 @@ TEST(SequenceText, worldReadsBackAsWritten)
     const struct {
         const char* text;
         bool x11;
-    } worlds[] = {{"seed=42 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1", false},
-                  {"seed=42 x11 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1", true}};
-    for (const auto& [text, x11] : worlds) {
+        int players;
+    } worlds[] = {{"seed=42 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1", false, 1},
+                  {"seed=42 x11 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1", true, 1},
+                  {"seed=42 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1 players=3", false, 3}};
+    for (const auto& [text, x11, players] : worlds) {
         const std::optional<World> world = World::Parse(QString::fromLatin1(text));
         ASSERT_TRUE(world) << text;
         EXPECT_EQ(world->sets.size(), 3u) << text;
         EXPECT_EQ(world->sets[2].backName, "_O.JPG") << text;
         EXPECT_EQ(world->x11, x11) << text;
+        EXPECT_EQ(world->players, players) << text;
         EXPECT_EQ(world->Text(), QString::fromLatin1(text));
     }
 }

@@ -90,12 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, LanguageTest,
     testing::Values(
         Wording{"czech", Language::Czech,
-                {"Hra: Nová, Nejlepší výsledky, Konec", "Nastavení: Velmi lehká, Lehká, Střední, Těžká, Velmi těžká",
+                {"Hra: Nová, Nejlepší výsledky, Konec",
+                 "Nastavení: Velmi lehká, Lehká, Střední, Těžká, Velmi těžká, , Jeden hráč, Dva hráči, Tři hráči, Čtyři hráči",
                  "Výběr", "O programu"},
                 "Je málo obrázků", "Karta 2 v řadě 1, rubem nahoru", "Výkon", "Počet pokusů:"},
         Wording{"english", Language::English,
-                {"Game: New, Best results, Quit", "Settings: Very easy, Easy, Medium, Hard, Very hard", "Choose set",
-                 "About"},
+                {"Game: New, Best results, Quit",
+                 "Settings: Very easy, Easy, Medium, Hard, Very hard, , One player, Two players, Three players, Four players",
+                 "Choose set", "About"},
                 "Too few pictures", "Card 2 in row 1, face down", "Score", "Attempts:"}),
     [](const testing::TestParamInfo<Wording>& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,132 @@
+// Players taking turns, as the main window shows them: the menu items, the line below the board, the
+// finder's mark on each found card and the players' lines of the results.
+#include "shell/Unit1.h"
+
+#include "Dispatch.h"
+#include "TImage.h"
+#include "TLabel.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+#include <array>
+
+namespace {
+
+// The line's height below the board; the cards are laid out in the room above it.
+constexpr int kPlayersLineHeight = 28;
+constexpr int kPlayersLineLeft = 20;
+constexpr int kPlayersLineFontPixels = 16;
+
+struct PlayerColours {
+    QColor frame;
+    QColor text;
+};
+
+// Each player's colour, told apart by the number on the badge where colours are not.
+const std::array<PlayerColours, kMaxPlayers> kPlayerColours{{
+    {QColor(220, 30, 30), Qt::white},
+    {QColor(30, 90, 230), Qt::white},
+    {QColor(250, 210, 0), Qt::black},
+    {QColor(150, 40, 190), Qt::white},
+}};
+
+} // namespace
+
+void TForm1::buildPlayersMenu(QMenu* menu)
+{
+    menu->addSeparator();
+    auto* players = new QActionGroup(this);
+    const auto playersItem = [&](const QString& caption, int count) {
+        QAction* item = menu->addAction(caption);
+        item->setCheckable(true);
+        players->addAction(item);
+        connect(item, &QAction::triggered, this, [this, count] { RunHandler([this, count] { PlayersClick(count); }); });
+        return item;
+    };
+    Players1 = playersItem(tr("Jeden hráč"), 1);
+    Players2 = playersItem(tr("Dva hráči"), 2);
+    Players3 = playersItem(tr("Tři hráči"), 3);
+    Players4 = playersItem(tr("Čtyři hráči"), 4);
+    Players1->setChecked(true);
+}
+
+void TForm1::createPlayersLine()
+{
+    playersLine = new TLabel(ClientArea(), QRect(), QString());
+    playersLine->hide();
+    QFont font = playersLine->font();
+    font.setPixelSize(kPlayersLineFontPixels);
+    font.setBold(true);
+    playersLine->setFont(font);
+    QPalette palette = playersLine->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    playersLine->setPalette(palette);
+}
+
+// A refused command leaves the game and its players as they were, and the check where it was.
+void TForm1::PlayersClick(int count)
+{
+    cb->SetVisible(false);
+    if (!play.HasEnoughPictures()) {
+        PlayersItem(board().PlayerCount)->setChecked(true);
+        showTooFewPictures();
+        return;
+    }
+    playersLine->setVisible(count > 1);
+    placePlayersLine();
+    play.NewGameFor(count);
+}
+
+QAction* TForm1::PlayersItem(int count) const
+{
+    const std::array<QAction*, kMaxPlayers> items{Players1, Players2, Players3, Players4};
+    return items.at(static_cast<std::size_t>(count - 1));
+}
+
+QSize TForm1::CardRoom() const
+{
+    const int line = playersLine->isVisibleTo(this) ? kPlayersLineHeight : 0;
+    return {ClientWidth(), ClientHeight() - line};
+}
+
+void TForm1::placePlayersLine()
+{
+    playersLine->move(kPlayersLineLeft, ClientHeight() - kPlayersLineHeight);
+}
+
+void TForm1::ShowPlayers()
+{
+    QStringList parts{tr("Na tahu: Hráč %1").arg(board().Player)};
+    for (int player = 1; player <= board().PlayerCount; ++player)
+        parts << tr("Hráč %1: %2").arg(player).arg(board().PlayerPairs[player]);
+    playersLine->SetCaption(parts.join(QStringLiteral(" · ")));
+}
+
+void TForm1::ShowFinder(Slot slot)
+{
+    const int finder = board().Cards[slot.col][slot.row].Finder;
+    const PlayerColours& colours = kPlayerColours.at(static_cast<std::size_t>(finder - 1));
+    imageAt(slot).SetMark(colours.frame, colours.text, QString::number(finder));
+}
+
+QStringList TForm1::playersResults() const
+{
+    const QList<int> leaders = play.Leaders();
+    QStringList lines;
+    if (leaders.size() == 1) {
+        lines << tr("Vítěz: Hráč %1").arg(leaders.front());
+    } else {
+        QStringList names;
+        for (const int player : leaders)
+            names << tr("Hráč %1").arg(player);
+        lines << tr("Remíza: %1").arg(names.join(QStringLiteral(", ")));
+    }
+    for (int player = 1; player <= board().PlayerCount; ++player) {
+        lines << tr("Hráč %1 – dvojice: %2, pokusy: %3")
+                     .arg(player)
+                     .arg(board().PlayerPairs[player])
+                     .arg(board().PlayerAttempts[player]);
+    }
+    return lines;
+}

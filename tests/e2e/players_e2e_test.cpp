@@ -1,0 +1,195 @@
+// Two players at one board, by clicks and by keys: the turn passes on a mismatch, each found pair is
+// framed in its finder's colour, the cards lie above the players' line, and the results grow their lines.
+#include "E2eTest.h"
+
+#include <QThread>
+
+#include <array>
+#include <optional>
+
+namespace {
+
+const QSize kPicture(64, 48);
+const QColor kBack(0, 0, 0);
+// Away from the players' colours (red, blue, yellow, purple), so a frame is told from a face.
+const QList<QColor> kFaces = {QColor(120, 230, 120), QColor(140, 240, 240), QColor(250, 160, 80),
+                              QColor(200, 200, 200), QColor(250, 180, 210), QColor(170, 150, 90)};
+const std::array<QColor, 2> kPlayerColours = {QColor(220, 30, 30), QColor(30, 90, 230)};
+constexpr int kCols = 4;
+constexpr int kRows = 3;
+// The players' line below the board, in logical pixels: the cards are laid out in the room above it.
+constexpr int kPlayersLineHeight = 28;
+// "Dva hráči" after the five levels and "Jeden hráč".
+constexpr int kTwoPlayersItem = 6;
+// The results of one player's game, from the dialog's design.
+constexpr int kOnePlayerResultsHeight = 122;
+constexpr int kNotSeen = -1;
+
+using Cell = QPoint; // column and row, from 1
+
+struct WayToPlay {
+    const char* name;
+    bool byKeys;
+};
+
+class PlayersE2e : public E2eTest, public testing::WithParamInterface<WayToPlay> {
+protected:
+    void startForTwo()
+    {
+        program->addColourSet(QStringLiteral("barvy"), kFaces, kBack, kPicture);
+        program->writeSettings("[Form1]\nCB=0\n");
+        ASSERT_NO_FATAL_FAILURE(start());
+        ASSERT_TRUE(waitForBoard(kCols, kRows, kPicture, 12).problems.isEmpty());
+        if (GetParam().byKeys) {
+            QStringList keys{QStringLiteral("F10"), QStringLiteral("Right")};
+            for (int item = 0; item < kTwoPlayersItem; ++item)
+                keys.append(QStringLiteral("Down"));
+            keys.append(QStringLiteral("Return"));
+            x->key(keys);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Nastaveni, kTwoPlayersItem));
+        }
+        bool dealt = false;
+        x->waitForScreen(
+            [&](const QImage& screen) {
+                for (int row = 1; row <= kRows; ++row)
+                    for (int col = 1; col <= kCols; ++col)
+                        if (!Near(centre(screen, {col, row}), kBack))
+                            return false;
+                return true;
+            },
+            5s, &dealt);
+        ASSERT_TRUE(dealt) << "the cards do not lie face down in the room above the players' line";
+    }
+
+    BoardLayout room() const
+    {
+        return {client().adjusted(0, 0, 0, -kPlayersLineHeight * x->scale()), kCols, kRows, x->scale()};
+    }
+    QColor centre(const QImage& screen, Cell cell) const
+    {
+        const QRect picture = room().picture(cell.x(), cell.y(), kPicture);
+        return AverageColour(screen, QRect(picture.center() - QPoint(4, 4), QSize(8, 8)));
+    }
+    QColor frame(const QImage& screen, Cell cell) const
+    {
+        const QRect picture = room().picture(cell.x(), cell.y(), kPicture);
+        return AverageColour(screen, QRect(QPoint(picture.left() + 1, picture.center().y()), QSize(2, 2)));
+    }
+
+    void act(Cell cell)
+    {
+        if (!GetParam().byKeys) {
+            x->click(room().card(cell.x(), cell.y()).center());
+            return;
+        }
+        QStringList keys;
+        for (; marked.x() < cell.x(); marked.rx()++)
+            keys.append(QStringLiteral("Right"));
+        for (; marked.x() > cell.x(); marked.rx()--)
+            keys.append(QStringLiteral("Left"));
+        for (; marked.y() < cell.y(); marked.ry()++)
+            keys.append(QStringLiteral("Down"));
+        for (; marked.y() > cell.y(); marked.ry()--)
+            keys.append(QStringLiteral("Up"));
+        keys.append(QStringLiteral("space"));
+        x->key(keys);
+    }
+
+    // Turns the card and returns the face it shows.
+    int turn(Cell cell)
+    {
+        act(cell);
+        int face = kNotSeen;
+        x->waitForScreen(
+            [&](const QImage& screen) {
+                face = ClosestColour(centre(screen, cell), kFaces).value_or(kNotSeen);
+                return face >= 0;
+            },
+            5s, nullptr);
+        seen[cell.x()][cell.y()] = face;
+        return face;
+    }
+
+    std::optional<Cell> pick(int face, Cell other) const
+    {
+        for (int row = 1; row <= kRows; ++row)
+            for (int col = 1; col <= kCols; ++col)
+                if (!found[col][row] && Cell(col, row) != other && seen[col][row] == face)
+                    return Cell(col, row);
+        return std::nullopt;
+    }
+
+    // One turn of two cards: a known pair if there is one, else a card not seen yet and its known partner
+    // or another card not seen yet. Returns whether it found a pair.
+    bool playTurn()
+    {
+        std::optional<Cell> first;
+        for (int face = 0; face < kFaces.size() && !first; ++face)
+            if (const auto a = pick(face, Cell()); a && pick(face, *a))
+                first = a;
+        if (!first)
+            first = pick(kNotSeen, Cell());
+        const int face = turn(*first);
+        std::optional<Cell> second = pick(face, *first);
+        if (!second)
+            second = pick(kNotSeen, *first);
+        const int secondFace = turn(*second);
+        if (face != secondFace) {
+            bool back = false;
+            x->waitForScreen([&](const QImage& s) { return Near(centre(s, *first), kBack) && Near(centre(s, *second), kBack); },
+                             5s, &back);
+            EXPECT_TRUE(back) << "the mismatch was not turned back";
+            player = 1 - player;
+            return false;
+        }
+        found[first->x()][first->y()] = found[second->x()][second->y()] = true;
+        bool framed = false;
+        x->waitForScreen([&](const QImage& s) { return Near(frame(s, *first), kPlayerColours[player]); }, 5s, &framed);
+        EXPECT_TRUE(framed) << "the pair found by player " << player + 1 << " is not framed in their colour";
+        ++pairs[player];
+        return true;
+    }
+
+    Cell marked{1, 1};
+    int player = 0; // from 0
+    std::array<int, 2> pairs{};
+    std::array<std::array<int, kRows + 1>, kCols + 1> seen = [] {
+        std::array<std::array<int, kRows + 1>, kCols + 1> cells{};
+        for (auto& column : cells)
+            column.fill(kNotSeen);
+        return cells;
+    }();
+    std::array<std::array<bool, kRows + 1>, kCols + 1> found{};
+};
+
+TEST_P(PlayersE2e, twoPlayersPlayAWholeGame)
+{
+    ASSERT_NO_FATAL_FAILURE(startForTwo());
+    int mismatches = 0;
+    for (int turns = 0; pairs[0] + pairs[1] < kFaces.size(); ++turns) {
+        ASSERT_LT(turns, 20) << "the game does not end";
+        if (!playTurn())
+            ++mismatches;
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_GT(mismatches, 0) << "every turn matched: the turn never passed";
+
+    const WindowId results = x->waitForWindow(program->pid(), QStringLiteral("^Výkon$"), 15s);
+    QRect dialog;
+    PollUntil([&] { return (dialog = x->geometry(results)).height() > kOnePlayerResultsHeight * x->scale(); }, 5s);
+    EXPECT_GT(dialog.height(), kOnePlayerResultsHeight * x->scale()) << "the results have no players' lines";
+    if (GetParam().byKeys)
+        x->key({QStringLiteral("Return")});
+    else
+        x->click(QPoint(dialog.center().x(), dialog.bottom() - 33));
+    EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Výkon$"))) << "the results stayed open";
+    ASSERT_RUNNING();
+}
+
+const WayToPlay kWays[] = {{"byClicks", false}, {"byKeys", true}};
+
+INSTANTIATE_TEST_SUITE_P(Ways, PlayersE2e, testing::ValuesIn(kWays),
+                         [](const testing::TestParamInfo<WayToPlay>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,224 @@
+// Players taking turns in the window: the menu items, the line below the board, the finder's mark on the
+// found cards, what screen readers hear and the results.
+#include "Announcer.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "shell/Unit1.h"
+#include "windows/Unit3.h"
+
+#include "support/GameFixture.h"
+
+#include <QAction>
+
+namespace {
+
+const QString kTooFew = QStringLiteral("Je málo obrázků");
+
+class PlayersTest : public GameFixture {
+protected:
+    void startFor(int players, int faces = 6)
+    {
+        folder.addSet("abeceda", faces);
+        start();
+        choose(form->PlayersItem(players));
+    }
+
+    // The first card still in play and the next one of another pair: a mismatch, turned back.
+    void miss()
+    {
+        const QPoint first = cardInPlayOtherThan(kNone);
+        const QPoint other = cardInPlayOtherThan(form->board().Cards[first.x()][first.y()].Id);
+        click(first.x(), first.y());
+        click(other.x(), other.y());
+        tick(form->Ti);
+        tick(form->Ti2);
+    }
+
+    QPoint cardInPlayOtherThan(int pair) const
+    {
+        for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows)) {
+            const int id = form->board().Cards[col][row].Id;
+            if (id != kNone && id != pair)
+                return {col, row};
+        }
+        return {0, 0};
+    }
+
+    // Finds the pair of the first card still in play; returns its slot.
+    QPoint findAPair()
+    {
+        for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows)) {
+            if (form->board().Cards[col][row].Id == kNone)
+                continue;
+            const QPoint partner = partnerOf(col, row);
+            click(col, row);
+            click(partner.x(), partner.y());
+            tick(form->Ti);
+            return {col, row};
+        }
+        return {0, 0};
+    }
+
+    QString line() const { return form->playersLine->isVisible() ? form->playersLine->Caption() : QString(); }
+
+    // Runs the blink to its end; the players' lines of the results, as the dialog showed them.
+    QString resultsShown()
+    {
+        QString shown = QStringLiteral("no results");
+        dialogs.whileModal = [&](TForm&) {
+            shown = GameFixture::results->_players->isVisibleTo(GameFixture::results) ? GameFixture::results->_players->Caption() : QString();
+        };
+        for (int step = 0; step < 6; ++step)
+            tick(form->Ti3);
+        return shown;
+    }
+};
+
+TEST_F(PlayersTest, onePlayerIsCheckedAtTheStartAndShowsNothing)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    EXPECT_TRUE(form->Players1->isChecked());
+    EXPECT_EQ(line(), "");
+    EXPECT_EQ(form->CardRoom(), QSize(form->ClientWidth(), form->ClientHeight()));
+    findAPair();
+    EXPECT_EQ(form->announcer->accessibleName(), "Dvojice nalezena");
+    miss();
+    EXPECT_EQ(form->announcer->accessibleName(), "Karty otočeny zpět");
+}
+
+// The cards are laid out in the room above the line, as the layout lays them out in a smaller window.
+TEST_F(PlayersTest, playersItemDealsForThemWithTheLineBelowTheBoard)
+{
+    startFor(3);
+    EXPECT_TRUE(form->Players3->isChecked());
+    EXPECT_FALSE(form->Players1->isChecked());
+    EXPECT_EQ(line(), "Na tahu: Hráč 1 · Hráč 1: 0 · Hráč 2: 0 · Hráč 3: 0");
+    const QSize room = form->CardRoom();
+    EXPECT_LT(room.height(), form->ClientHeight());
+    EXPECT_LE(form->playersLine->y(), form->ClientHeight() - form->playersLine->height());
+    for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows)) {
+        const TImage& card = *form->CardImages[col][row];
+        EXPECT_LE(card.Top() + card.Height(), room.height()) << col << ',' << row;
+        EXPECT_LE(card.Top() + card.Height(), form->playersLine->y()) << col << ',' << row;
+    }
+    choose(form->Players1);
+    EXPECT_EQ(line(), "");
+    EXPECT_EQ(form->CardRoom(), QSize(form->ClientWidth(), form->ClientHeight()));
+}
+
+TEST_F(PlayersTest, turnPassesOnAMismatchAndIsShownAndSaid)
+{
+    startFor(2);
+    miss();
+    EXPECT_EQ(line(), "Na tahu: Hráč 2 · Hráč 1: 0 · Hráč 2: 0");
+    EXPECT_EQ(form->announcer->accessibleName(), "Karty otočeny zpět. Na tahu: Hráč 2");
+    const QPoint found = findAPair();
+    EXPECT_EQ(line(), "Na tahu: Hráč 2 · Hráč 1: 0 · Hráč 2: 1");
+    EXPECT_EQ(form->announcer->accessibleName(), "Dvojice nalezena, Hráč 2");
+    const TImage& card = *form->CardImages[found.x()][found.y()];
+    EXPECT_EQ(card.MarkText(), "2");
+    EXPECT_TRUE(card.accessibleName().endsWith(", nalezená dvojice, Hráč 2")) << card.accessibleName().toStdString();
+}
+
+// The finder's mark is drawn over the card's picture: a frame in the player's colour and the number.
+TEST_F(PlayersTest, foundCardIsFramedInTheFindersColour)
+{
+    startFor(2);
+    click(1, 1);
+    const QImage unmarked = form->CardImages[1][1]->grab().toImage();
+    click(partnerOf(1, 1).x(), partnerOf(1, 1).y());
+    tick(form->Ti);
+    const QImage marked = form->CardImages[1][1]->grab().toImage();
+    EXPECT_NE(marked, unmarked);
+    EXPECT_EQ(form->CardImages[1][1]->MarkText(), "1");
+    choose(form->Nov1);
+    EXPECT_EQ(form->CardImages[1][1]->MarkText(), "") << "a new deal clears the marks";
+}
+
+struct CommandRow {
+    const char* name;
+    QAction* TForm1::*item;
+};
+
+class CommandsTest : public PlayersTest, public testing::WithParamInterface<CommandRow> {};
+
+// "Nová" and a level deal for the same players, from player 1.
+TEST_P(CommandsTest, keepThePlayersAndStartFromTheFirst)
+{
+    startFor(2);
+    miss();
+    findAPair();
+    choose(form->*GetParam().item);
+    EXPECT_EQ(line(), "Na tahu: Hráč 1 · Hráč 1: 0 · Hráč 2: 0");
+    EXPECT_TRUE(form->Players2->isChecked());
+    EXPECT_EQ(form->board().Attempts, 0);
+}
+
+const CommandRow kCommands[] = {
+    {"newGame", &TForm1::Nov1},
+    {"level", &TForm1::Lehk1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandsTest, testing::ValuesIn(kCommands),
+                         [](const testing::TestParamInfo<CommandRow>& info) { return std::string(info.param.name); });
+
+// Too few pictures for the level asked refuse the players' command as they refuse "Nová".
+TEST_F(PlayersTest, refusedCommandChangesNothing)
+{
+    startFor(2);
+    click(1, 1);
+    choose(form->Lehk2);
+    dialogs.messages.clear();
+    choose(form->Players4);
+    EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
+    EXPECT_TRUE(form->Players2->isChecked());
+    EXPECT_EQ(form->board().PlayerCount, 2);
+    EXPECT_EQ(form->board().TurnState, kFirstCardTurned);
+    EXPECT_EQ(line(), "Na tahu: Hráč 1 · Hráč 1: 0 · Hráč 2: 0");
+}
+
+struct ResultRow {
+    const char* name;
+    const char* road; // "f" finds a pair, "m" misses
+    const char* results;
+};
+
+class ResultsTest : public PlayersTest, public testing::WithParamInterface<ResultRow> {};
+
+TEST_P(ResultsTest, nameTheWinnerOrADraw)
+{
+    startFor(2);
+    for (const char step : std::string(GetParam().road)) {
+        if (step == 'f')
+            findAPair();
+        else
+            miss();
+    }
+    EXPECT_EQ(resultsShown(), GetParam().results);
+}
+
+const ResultRow kResults[] = {
+    {"draw", "fffmfff", "Remíza: Hráč 1, Hráč 2\nHráč 1 – dvojice: 3, pokusy: 4\nHráč 2 – dvojice: 3, pokusy: 3"},
+    {"firstWins", "ffmffmff", "Vítěz: Hráč 1\nHráč 1 – dvojice: 4, pokusy: 5\nHráč 2 – dvojice: 2, pokusy: 3"},
+    {"secondWins", "mffffmff", "Vítěz: Hráč 2\nHráč 1 – dvojice: 2, pokusy: 3\nHráč 2 – dvojice: 4, pokusy: 5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Results, ResultsTest, testing::ValuesIn(kResults),
+                         [](const testing::TestParamInfo<ResultRow>& info) { return std::string(info.param.name); });
+
+// With one player the results are as they always were, even after a game of several.
+TEST_F(PlayersTest, onePlayersResultsShowNoPlayers)
+{
+    startFor(2);
+    const QSize alone = GameFixture::results->size();
+    findEveryPair();
+    resultsShown();
+    ASSERT_GT(GameFixture::results->height(), alone.height());
+    choose(form->Players1);
+    findEveryPair();
+    EXPECT_EQ(resultsShown(), "");
+    EXPECT_EQ(GameFixture::results->size(), alone) << "the dialog is back to its size for one player";
+}
+
+} // namespace
