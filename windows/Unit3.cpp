@@ -15,7 +15,8 @@ const QSize kClientSize(231, 178);
 constexpr int kMargin = 24;
 const QSize kButtonSize(75, 33);
 constexpr int kButtonTop = 128;
-constexpr int kPlayersTop = 120;
+// A game of several players never sets a best result, so their lines take the best's row.
+constexpr int kPlayersTop = 88;
 constexpr int kSpacing = 16;
 } // namespace
 
