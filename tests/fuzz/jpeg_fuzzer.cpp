@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the JPEG decoder along both roads a picture takes, a card and the preview,
-// and checks that reading the same bytes from a file, a chunk at a time, gives the same picture.
+// and checks that reading the same bytes from a file, a chunk at a time, gives the same picture. Only
+// sound data must decode alike: for data libjpeg warns about, what fills the broken part may depend on
+// where the chunks end.
 #include "JpegDecoder.h"
 
 #include "FileError.h"
@@ -25,11 +27,10 @@ int memoryFile(const std::uint8_t* data, std::size_t size)
     return descriptor;
 }
 
-std::optional<QImage> decoded(const QByteArray& bytes, const QString& path, int scale)
+std::optional<DecodedJpeg> decoded(const QByteArray& bytes, const QString& path, int scale)
 {
     try {
-        const DecodedJpeg picture = DecodeJpegData(bytes, path, scale);
-        return picture.image;
+        return DecodeJpegData(bytes, path, scale);
     } catch (const FileError&) {
         return std::nullopt;
     }
@@ -58,12 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int file = memoryFile(data, size);
     const QString filePath = QStringLiteral("/proc/self/fd/%1").arg(file);
     for (const int scale : {ScaleCovering(header.uprightSize(), kCardSize), kFullScale}) {
-        const std::optional<QImage> picture = decoded(bytes, path, scale);
+        const std::optional<DecodedJpeg> decodedData = decoded(bytes, path, scale);
+        const std::optional<QImage> picture =
+            decodedData ? std::optional<QImage>(decodedData->image) : std::nullopt;
         // A decoded picture is never larger than the header said, and is upright.
         if (picture && (picture->width() > header.uprightSize().width() + 1
                         || picture->height() > header.uprightSize().height() + 1))
             std::abort();
-        if (file >= 0 && decodedFromFile(filePath, scale) != picture)
+        const bool sound = !decodedData || decodedData->warnings.isEmpty();
+        if (file >= 0 && sound && decodedFromFile(filePath, scale) != picture)
             std::abort();
     }
     if (file >= 0)
