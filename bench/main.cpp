@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,6 +33,8 @@
 namespace {
 
 constexpr char kRepetitionsFlag[] = "--repetitions=";
+// A laptop's screen, on which a phone's photo is scaled down to fit.
+constexpr QSize kScreenSize(1280, 800);
 constexpr char kColourFlag[] = "--benchmark_color=";
 // Marks the run, in a process of its own, of the figures measured on a screen scaled by 200 %.
 constexpr char kDoubleRatioFlag[] = "--at-double-device-pixel-ratio";
@@ -184,16 +187,34 @@ int run(int argc, char* argv[])
     return 0;
 }
 
+// The off-screen platform's one screen is a laptop's, which a phone's photo does not fit: the preview is
+// measured as it is shown there. The description lives as long as the run and its child processes.
+QByteArray laptopScreenPlatform(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    const QByteArray screen = QStringLiteral(R"({"windowFrameMargins": true, "screens": [{"name": "laptop", "x": 0, )"
+                                             R"("y": 0, "width": %1, "height": %2, "logicalDpi": 96, )"
+                                             R"("logicalBaseDpi": 96, "dpr": 1}]})")
+                                  .arg(kScreenSize.width())
+                                  .arg(kScreenSize.height())
+                                  .toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(screen) != screen.size())
+        throw std::runtime_error("cannot describe the screen in " + path.toStdString());
+    return "offscreen:configfile=" + QFile::encodeName(path);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietPlatformWarnings);
-    if (argc >= 3 && std::strcmp(argv[1], kMeasureRssFlag) == 0)
-        return MeasurePeakMemoryChild(argc, argv);
     try {
+        const QTemporaryDir screenDir;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", laptopScreenPlatform(screenDir));
+        qInstallMessageHandler(quietPlatformWarnings);
+        if (argc >= 3 && std::strcmp(argv[1], kMeasureRssFlag) == 0)
+            return MeasurePeakMemoryChild(argc, argv);
         return run(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zapamo_bench: %s\n", error.what());
