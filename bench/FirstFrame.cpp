@@ -125,12 +125,8 @@ void FirstFrameWatcher::handle(xcb_generic_event_t* event, Watch& watch)
         xcb_flush(connection);
     } else if (type == XCB_MAP_NOTIFY) {
         const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
-        if (watch.window || !watch.created.count(mapped->window) || pidOf(mapped->window) != watch.pid)
-            return;
-        watch.window = mapped->window;
-        watch.size = screenRect(mapped->window).size();
-        watch.painted = QRegion();
-        watch.changed = true;
+        if (!watch.window && watch.created.count(mapped->window) && pidOf(mapped->window) == watch.pid)
+            adopt(mapped->window, watch);
     } else if (type == XCB_CONFIGURE_NOTIFY) {
         const auto* configured = reinterpret_cast<xcb_configure_notify_event_t*>(event);
         const QSize size(configured->width, configured->height);
@@ -142,9 +138,35 @@ void FirstFrameWatcher::handle(xcb_generic_event_t* event, Watch& watch)
     }
 }
 
+void FirstFrameWatcher::adopt(xcb_window_t window, Watch& watch)
+{
+    watch.window = window;
+    watch.size = screenRect(window).size();
+    watch.painted = QRegion();
+    watch.changed = true;
+}
+
+// On a busy machine the program may map its window before this connection has asked to hear of it; the
+// drawing that follows finds it all the same.
+void FirstFrameWatcher::findMapped(Watch& watch)
+{
+    for (const xcb_window_t window : watch.created) {
+        const auto attributes = own(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && pidOf(window) == watch.pid) {
+            const QRegion painted = watch.painted;
+            adopt(window, watch);
+            watch.painted = painted;
+            return;
+        }
+    }
+}
+
 bool FirstFrameWatcher::framed(Watch& watch)
 {
     watch.changed = false;
+    if (!watch.window)
+        findMapped(watch);
     if (!watch.window)
         return false;
     if (watch.maximized.isEmpty())

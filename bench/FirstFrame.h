@@ -30,6 +30,8 @@ public:
 private:
     struct Watch;
     void handle(xcb_generic_event_t* event, Watch& watch);
+    void adopt(xcb_window_t window, Watch& watch);
+    void findMapped(Watch& watch);
     bool framed(Watch& watch);
     QRect screenRect(xcb_window_t window);
     // A property of 32-bit numbers, empty when the window has none.
