@@ -122,8 +122,16 @@ void PrintDoubleRatioTargets(const MedianKeeper& results)
                 "%.2f");
 }
 
+// A bare window is what start-up could at best be; the heavier folders may cost a little more.
+void PrintStartupTargets(const std::vector<StartupFigure>& startup)
+{
+    for (const StartupFigure& figure : startup)
+        printTarget(figure.name.c_str(), figure.ratio, figure.name == "startup" ? "1.1" : "1.2", "%.2f");
+}
+
 void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const PeakMemory& withPreview,
-                  const PeakMemory& gameAtDoubleRatio, double freshPageMicros)
+                  const PeakMemory& gameAtDoubleRatio, double freshPageMicros,
+                  const std::vector<StartupFigure>& startup, int startupPairs)
 {
     const std::map<std::string, double>& medians = results.medians();
     const auto faultsOf = [&](const std::string& name) {
@@ -199,6 +207,8 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
     if (gameAtDoubleRatio.measured)
         std::printf("  whole game at device pixel ratio 2        %7.1f\n", gameAtDoubleRatio.gameMiB);
 
+    PrintStartup(startup, startupPairs);
+
     const QString large = BenchSets().front().name;
     const auto ratio = [&](const std::string& figure, const std::string& floor) {
         return ratioOf(medians, figure, floor);
@@ -217,4 +227,5 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
     printTarget("rss_mb_dpr2",
                 gameAtDoubleRatio.measured ? std::optional<double>(gameAtDoubleRatio.gameMiB) : std::nullopt, "150",
                 "%.1f");
+    PrintStartupTargets(startup);
 }
