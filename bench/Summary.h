@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 // The console output as usual, keeping each benchmark's median (in milliseconds) for the summary.
@@ -24,6 +25,10 @@ private:
     std::map<std::string, double> keptFaults;
     std::map<std::string, double> keptVariation;
 };
+
+// One line "target <name> <value> <limit> ok|over"; the limit is given as it is written, so that "1.0"
+// prints as 1.0, and a value missing says so.
+void PrintTarget(const char* name, std::optional<double> value, const char* limit, const char* format);
 
 // The targets of a run on a screen of device pixel ratio 2: the deal and a turn against their floors.
 void PrintDoubleRatioTargets(const MedianKeeper& results);

@@ -3,6 +3,7 @@
 // --repetitions=N sets how many runs each median is taken over.
 #include "BenchGame.h"
 #include "Benchmarks.h"
+#include "NewSetCopy.h"
 #include "PeakMemory.h"
 #include "PhotoSets.h"
 #include "Summary.h"
@@ -179,6 +180,7 @@ int run(int argc, char* argv[])
     const PeakMemory withPreview = MeasurePeakMemory(folder, true);
     const PeakMemory gameAtDoubleRatio = MeasurePeakMemory(folder, false, kDoubleDevicePixelRatio);
     PrintSummary(reporter, game, withPreview, gameAtDoubleRatio, freshPageMicros());
+    PrintNewSetCopy(MeasureNewSetCopy());
     runAtDoubleRatio(repetitions);
     benchmark::Shutdown();
     return 0;
