@@ -57,10 +57,11 @@ const Words kEnglish{"english", "en_US.UTF-8", "%1 in row %2", "Pair found", "Ca
                       "Choose set", "About"},
                      "About", "Too few pictures"};
 
-// The words, anchored at the start of what Orca says.
+// The words, anchored at the start of what Orca says and ending where no letter follows (a word boundary
+// would need a letter before it, and "…" ends a menu item).
 QRegularExpression saidFirst(const QString& words)
 {
-    return said(u'^' + QRegularExpression::escape(words) + QStringLiteral("\\b"));
+    return said(u'^' + QRegularExpression::escape(words) + QStringLiteral("(?!\\w)"));
 }
 
 class ScreenReaderE2e : public E2eTest {
