@@ -74,8 +74,9 @@ std::string noteOf(const std::string& floor)
     return found == notes.end() ? floor : found->second;
 }
 
-// The limit is given as it is written, so that "1.0" prints as 1.0.
-void printTarget(const char* name, std::optional<double> value, const char* limit, const char* format)
+} // namespace
+
+void PrintTarget(const char* name, std::optional<double> value, const char* limit, const char* format)
 {
     if (!value) {
         std::printf("target %s n/a %s missing\n", name, limit);
@@ -87,8 +88,6 @@ void printTarget(const char* name, std::optional<double> value, const char* limi
     std::printf("target %s %s %s %s\n", name, shown, limit,
                 std::strtod(shown, nullptr) <= std::strtod(limit, nullptr) ? "ok" : "over");
 }
-
-} // namespace
 
 void MedianKeeper::ReportRuns(const std::vector<Run>& reports)
 {
@@ -116,9 +115,9 @@ void MedianKeeper::ReportRuns(const std::vector<Run>& reports)
 void PrintDoubleRatioTargets(const MedianKeeper& results)
 {
     const QString large = BenchSets().front().name;
-    printTarget("deal_6x5_dpr2", ratioOf(results.medians(), in("deal_6x5", large), in("floor_libjpeg_1_8", large)),
+    PrintTarget("deal_6x5_dpr2", ratioOf(results.medians(), in("deal_6x5", large), in("floor_libjpeg_1_8", large)),
                 "1.5", "%.2f");
-    printTarget("turn_dpr2", ratioOf(results.medians(), in("turn", large), in("floor_libjpeg_card", large)), "1.3",
+    PrintTarget("turn_dpr2", ratioOf(results.medians(), in("turn", large), in("floor_libjpeg_card", large)), "1.3",
                 "%.2f");
 }
 
@@ -126,7 +125,7 @@ void PrintDoubleRatioTargets(const MedianKeeper& results)
 void PrintStartupTargets(const std::vector<StartupFigure>& startup)
 {
     for (const StartupFigure& figure : startup)
-        printTarget(figure.name.c_str(), figure.ratio, figure.name == "startup" ? "1.1" : "1.2", "%.2f");
+        PrintTarget(figure.name.c_str(), figure.ratio, figure.name == "startup" ? "1.1" : "1.2", "%.2f");
 }
 
 void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const PeakMemory& withPreview,
@@ -214,17 +213,17 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
         return ratioOf(medians, figure, floor);
     };
     std::printf("\n");
-    printTarget("deal_6x5", ratio(in("deal_6x5", large), in("floor_libjpeg_1_8", large)), "1.5", "%.2f");
-    printTarget("turn", ratio(in("turn", large), in("floor_libjpeg_card", large)), "1.3", "%.2f");
-    printTarget("turn_vs_qimagereader", ratio(in("turn", large), in("peer_qimagereader", large)), "1.0", "%.2f");
-    printTarget("preview", ratio(in("preview", large), in("floor_libjpeg_preview", large)), "1.5", "%.2f");
-    printTarget("preview_vs_full_decode", ratio(in("preview", large), in("floor_libjpeg_full", large)), "1.0", "%.2f");
+    PrintTarget("deal_6x5", ratio(in("deal_6x5", large), in("floor_libjpeg_1_8", large)), "1.5", "%.2f");
+    PrintTarget("turn", ratio(in("turn", large), in("floor_libjpeg_card", large)), "1.3", "%.2f");
+    PrintTarget("turn_vs_qimagereader", ratio(in("turn", large), in("peer_qimagereader", large)), "1.0", "%.2f");
+    PrintTarget("preview", ratio(in("preview", large), in("floor_libjpeg_preview", large)), "1.5", "%.2f");
+    PrintTarget("preview_vs_full_decode", ratio(in("preview", large), in("floor_libjpeg_full", large)), "1.0", "%.2f");
     // The finished board, with fifteen faces to draw anew, is the most a resize ever has to do.
-    printTarget("relayout", ratio(in("relayout_finished", large), in("floor_libjpeg_1_8", large)), "0.2", "%.2f");
-    printTarget("big_folder_deal", ratio(in("deal_6x5", kBigFolderSet), plain), "2", "%.2f");
-    printTarget("big_folder_listing", ratio(in("listing_startup", kBigFolderSet), plain), "1.5", "%.2f");
-    printTarget("rss_mb", game.measured ? std::optional<double>(game.gameMiB) : std::nullopt, "100", "%.1f");
-    printTarget("rss_mb_dpr2",
+    PrintTarget("relayout", ratio(in("relayout_finished", large), in("floor_libjpeg_1_8", large)), "0.2", "%.2f");
+    PrintTarget("big_folder_deal", ratio(in("deal_6x5", kBigFolderSet), plain), "2", "%.2f");
+    PrintTarget("big_folder_listing", ratio(in("listing_startup", kBigFolderSet), plain), "1.5", "%.2f");
+    PrintTarget("rss_mb", game.measured ? std::optional<double>(game.gameMiB) : std::nullopt, "100", "%.1f");
+    PrintTarget("rss_mb_dpr2",
                 gameAtDoubleRatio.measured ? std::optional<double>(gameAtDoubleRatio.gameMiB) : std::nullopt, "150",
                 "%.1f");
     PrintStartupTargets(startup);

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ private:
     std::map<std::string, double> keptFaults;
     std::map<std::string, double> keptVariation;
 };
+
+// One line "target <name> <value> <limit> ok|over"; the limit is given as it is written, so that "1.0"
+// prints as 1.0, and a value missing says so.
+void PrintTarget(const char* name, std::optional<double> value, const char* limit, const char* format);
 
 // The targets of a run on a screen of device pixel ratio 2: the deal and a turn against their floors.
 void PrintDoubleRatioTargets(const MedianKeeper& results);

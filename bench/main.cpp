@@ -3,6 +3,7 @@
 // --repetitions=N sets how many runs each median is taken over.
 #include "BenchGame.h"
 #include "Benchmarks.h"
+#include "NewSetCopy.h"
 #include "PeakMemory.h"
 #include "PhotoSets.h"
 #include "Startup.h"
@@ -206,6 +207,7 @@ int run(int argc, char* argv[])
     const std::vector<StartupFigure> startup =
         MeasureStartup(folder + BenchSets().front().name + QStringLiteral("/_o.jpg"), repetitions);
     PrintSummary(reporter, game, withPreview, gameAtDoubleRatio, freshPageMicros(), startup, repetitions);
+    PrintNewSetCopy(MeasureNewSetCopy());
     runAtDoubleRatio(repetitions);
     benchmark::Shutdown();
     return 0;

@@ -10,7 +10,7 @@
 class FileError : public std::exception {
 public:
     // What the program was doing with the file.
-    enum class Action { LoadPicture, SaveSettings };
+    enum class Action { LoadPicture, SaveSettings, AddSet };
     enum class Kind {
         CannotOpen,       // reason: the system's
         NotRegularFile,   // a FIFO, a device, a socket or a folder in the file's place

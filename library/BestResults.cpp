@@ -3,58 +3,14 @@
 #include "BestResults.h"
 
 #include "IniFile.h"
+#include "SetNameCode.h"
 #include "Settings.h"
 
 namespace {
 
 const QByteArray kSection = "BestResults";
-// Keys are compared without regard to case and may not hold "=", so a set's name is written in lower-case
-// letters, digits and these marks, every other byte of its UTF-8 as "%" and two upper-case hex digits:
-// "Abeceda" and "abeceda" stay two keys.
-const QByteArray kPlainMarks = "-_.";
 constexpr char kLevelMark = '/';
 constexpr char kValueMark = ',';
-
-bool isPlain(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || kPlainMarks.contains(c);
-}
-
-QByteArray encodedName(const QString& name)
-{
-    QByteArray encoded;
-    for (const char c : name.toUtf8()) {
-        if (isPlain(c))
-            encoded += c;
-        else
-            encoded += '%' + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0').toUpper();
-    }
-    return encoded;
-}
-
-bool isHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
-bool decodedName(const QByteArray& encoded, QString& name)
-{
-    QByteArray bytes;
-    for (qsizetype i = 0; i < encoded.size(); ++i) {
-        if (isPlain(encoded[i])) {
-            bytes += encoded[i];
-            continue;
-        }
-        const QByteArray hex = encoded.mid(i + 1, 2);
-        if (encoded[i] != '%' || hex.size() != 2 || !isHexDigit(hex[0]) || !isHexDigit(hex[1]))
-            return false;
-        bytes += static_cast<char>(hex.toInt(nullptr, 16));
-        i += 2;
-    }
-    // A name that is not UTF-8 names no folder the game lists.
-    name = QString::fromUtf8(bytes);
-    return !name.isEmpty() && name.toUtf8() == bytes;
-}
 
 // Plain decimal digits only: a hand-edited "-1" or "$10" is no result of ours.
 bool parseCount(const QByteArray& text, int& value)
@@ -77,7 +33,7 @@ bool parseEntry(const QByteArray& line, BestResultTable& table)
     QString name;
     int level = 0;
     BestResult result;
-    if (equals < 0 || levelAt < 0 || valueAt < 0 || !decodedName(key.left(levelAt), name)
+    if (equals < 0 || levelAt < 0 || valueAt < 0 || !DecodedSetName(key.left(levelAt), name)
         || !parseCount(key.mid(levelAt + 1), level) || !parseCount(value.left(valueAt), result.attempts)
         || !parseCount(value.mid(valueAt + 1), result.seconds))
         return false;
@@ -125,7 +81,7 @@ void WriteBestResults(IniFile& file, const BestResultTable& table)
 {
     std::vector<QByteArray> texts;
     for (const auto& [key, result] : table)
-        texts.push_back(encodedName(key.first) + kLevelMark + QByteArray::number(key.second) + '='
+        texts.push_back(EncodedSetName(key.first) + kLevelMark + QByteArray::number(key.second) + '='
                         + QByteArray::number(result.attempts) + kValueMark + QByteArray::number(result.seconds));
     file.ReplaceSection(kSection, texts);
 }

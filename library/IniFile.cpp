@@ -190,7 +190,12 @@ int IniFile::ReadInteger(const QByteArray& section, const QByteArray& key, int f
 
 void IniFile::WriteInteger(const QByteArray& section, const QByteArray& key, int value)
 {
-    const QByteArray text = key + '=' + QByteArray::number(value);
+    WriteString(section, key, QByteArray::number(value));
+}
+
+void IniFile::WriteString(const QByteArray& section, const QByteArray& key, const QByteArray& value)
+{
+    const QByteArray text = key + '=' + value;
     const int sectionLine = findSection(section);
     if (sectionLine < 0) {
         insertLines(static_cast<int>(lines.size()), {'[' + section + ']', text});
@@ -199,7 +204,7 @@ void IniFile::WriteInteger(const QByteArray& section, const QByteArray& key, int
     const int keyLine = findKey(sectionLine, key);
     if (keyLine >= 0) {
         const QByteArray& old = lines[keyLine].text;
-        lines[keyLine].text = old.left(old.indexOf('=')).trimmed() + '=' + QByteArray::number(value);
+        lines[keyLine].text = old.left(old.indexOf('=')).trimmed() + '=' + value;
         return;
     }
     insertLines(endOfSection(sectionLine), {text});

@@ -2,18 +2,27 @@
 #include "Settings.h"
 
 #include "IniFile.h"
+#include "SetNameCode.h"
 
 #include <QFileInfo>
 
 namespace {
 const QByteArray kSection = "Form1";
 const QByteArray kSetKey = "CB";
+// Written as the best results write it, so case keeps "Abeceda" and "abeceda" apart.
+const QByteArray kSetNameKey = "SetName";
 constexpr int kNoSet = -1;
 } // namespace
 
 int ReadRememberedSet(const QString& settingsPath)
 {
     return IniFile(settingsPath).ReadInteger(kSection, kSetKey, kNoSet);
+}
+
+QString ReadRememberedSetName(const QString& settingsPath)
+{
+    QString name;
+    return DecodedSetName(IniFile(settingsPath).ReadString(kSection, kSetNameKey, {}), name) ? name : QString();
 }
 
 bool IsOversizedSettingsFile(const QString& settingsPath)
@@ -27,10 +36,12 @@ FileError OversizedSettingsError(const QString& settingsPath)
     return OversizedIniFileError(settingsPath);
 }
 
-void WriteRememberedSet(const QString& settingsPath, int index)
+void WriteRememberedSet(const QString& settingsPath, int index, const QString& name)
 {
     IniFile file(settingsPath);
     file.WriteInteger(kSection, kSetKey, index);
+    if (!name.isEmpty())
+        file.WriteString(kSection, kSetNameKey, EncodedSetName(name));
     file.Save();
 }
 
@@ -40,8 +51,8 @@ void PrepareSettingsFolder(const GameFolders& folders)
         MakePrivateFolder(QFileInfo(folders.settingsPath).path());
 }
 
-void SaveRememberedSet(const GameFolders& folders, int index)
+void SaveRememberedSet(const GameFolders& folders, int index, const QString& name)
 {
     PrepareSettingsFolder(folders);
-    WriteRememberedSet(folders.settingsPath, index);
+    WriteRememberedSet(folders.settingsPath, index, name);
 }

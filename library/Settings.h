@@ -1,4 +1,5 @@
-// The remembered picture-set choice: a position in the sorted set list, kept in the settings file.
+// The remembered picture-set choice, kept in the settings file: a position in the sorted set list, as
+// always, and the set's name, which still names it after other sets came or went.
 #pragma once
 
 #include "FileError.h"
@@ -10,15 +11,18 @@ constexpr char kSettingsFileName[] = "zapamo.ini";
 
 // -1 when nothing is remembered or the stored value is not a number.
 int ReadRememberedSet(const QString& settingsPath);
+// Empty when no name is remembered, as in files written before names were.
+QString ReadRememberedSetName(const QString& settingsPath);
 // A file far too large to be a settings file is read as remembering nothing and never written, so
 // that nothing reads or writes gigabytes; the error a save there would throw says so without trying.
 bool IsOversizedSettingsFile(const QString& settingsPath);
 FileError OversizedSettingsError(const QString& settingsPath);
 
 // Keeps every other section, key and comment of the file. Throws FileError.
-void WriteRememberedSet(const QString& settingsPath, int index);
+// Without a name, a name remembered before stays: it names a set only while that set is listed.
+void WriteRememberedSet(const QString& settingsPath, int index, const QString& name = {});
 // An installed game makes its private settings folder with the first save; a folder that cannot be made
 // shows as the write's own failure.
 void PrepareSettingsFolder(const GameFolders& folders);
 // Writes the choice into the game's settings file.
-void SaveRememberedSet(const GameFolders& folders, int index);
+void SaveRememberedSet(const GameFolders& folders, int index, const QString& name = {});

@@ -63,6 +63,7 @@ TForm1::TForm1()
     createPlayersLine();
     setFocusProxy(ClientArea());
     ClientArea()->setFocus();
+    setAcceptDrops(true);
 
     RunHandler([this] { FormCreate(); });
 }
@@ -85,6 +86,7 @@ void TForm1::buildMenu()
 
     QMenu* Hra1 = MainMenu1->addMenu(tr("Hra"));
     Nov1 = command(Hra1->addAction(tr("Nová")), &TForm1::Nov1Click);
+    Pidatsadu1 = command(Hra1->addAction(tr("Přidat sadu…")), &TForm1::Pidatsadu1Click);
     Nejlepvsledky1 = command(Hra1->addAction(tr("Nejlepší výsledky")), &TForm1::Nejlepvsledky1Click);
     KOnec1 = command(Hra1->addAction(tr("Konec")), &TForm1::KOnec1Click);
 
@@ -131,7 +133,7 @@ void TForm1::FormCreate()
     }
     play.ChoosePictures();
     play.Deal();
-    SetCaption(tr("Zapamo - %1").arg(cb->Text()));
+    SetCaption(tr("Zapamo - %1").arg(dealtSetName()));
 }
 
 void TForm1::CreateCardImages()
@@ -287,14 +289,16 @@ void TForm1::FillSetList(const QStringList& places)
     cb->AddItems(names);
 }
 
+// The name names the set after others came or went; the position serves files written before names were.
 void TForm1::LoadSettings()
 {
-    cb->SetItemIndex(ReadRememberedSet(folders.settingsPath));
+    const int named = cb->Items().indexOf(ReadRememberedSetName(folders.settingsPath));
+    cb->SetItemIndex(named >= 0 ? named : ReadRememberedSet(folders.settingsPath));
 }
 
 void TForm1::SaveSettings()
 {
-    SaveRememberedSet(folders, cb->ItemIndex());
+    SaveRememberedSet(folders, cb->ItemIndex(), cb->Items().value(cb->ItemIndex()));
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -12,6 +12,7 @@
 
 #include <map>
 
+struct NewSetResult;
 class QAction;
 class QMenu;
 class TForm4;
@@ -40,6 +41,7 @@ public:
     TTimer Ti2;
     TTimer Ti3;
     QAction* Nov1;
+    QAction* Pidatsadu1;
     QAction* Nejlepvsledky1;
     QAction* KOnec1;
     QAction* Lehk1;
@@ -74,6 +76,9 @@ public:
     void PreviewClick(TImage& Sender);
     // Menu commands
     void Nov1Click();
+    void Pidatsadu1Click();
+    // Makes a set of the player's own of the folder, then chooses, deals and remembers it.
+    void AddSetFrom(const QString& sourceFolder);
     void Nejlepvsledky1Click();
     void KOnec1Click();
     void Lehk1Click();
@@ -99,6 +104,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A folder dropped on the window becomes a set, as one chosen through "Přidat sadu…".
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // What the game tells, shown on the board and in the other windows.
@@ -127,6 +135,12 @@ private:
     QStringList playersResults() const;
     void changeLevel(const Level& level);
     void showTooFewPictures();
+    // The name, or another the person gives, that no set or file in the place has; empty when cancelled.
+    QString freeSetName(const QString& place, QString name);
+    NewSetResult copyWithProgress(const QString& sourceFolder, const QString& place, const QString& name);
+    void useNewSet(const QString& name, const NewSetResult& result);
+    // What a new set left out of its folder, and why.
+    QString leftOutText(const NewSetResult& result) const;
     TImage& imageAt(Slot slot) const { return *CardImages[slot.col][slot.row]; }
     // The slot whose control this is; false for a control that is no card's.
     bool findSlotOf(const TImage& control, Slot& slot) const;

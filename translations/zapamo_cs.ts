@@ -55,6 +55,10 @@
         <source>Do souboru „%1“ nelze zapisovat: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sadu nelze přidat: do „%1“ nelze zapisovat: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunHandler</name>
@@ -219,6 +223,90 @@
     </message>
     <message>
         <source>Hráč %1 – dvojice: %2, pokusy: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přidat sadu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ve složce „%1“ není žádný obrázek JPEG, sada nebyla přidána.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sada „%1“ už je. Napište jiné jméno nové sady:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takové jméno sada mít nemůže. Napište jiné jméno nové sady:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopíruji obrázky do sady „%1“…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Sada „%1“ je přidána, ale má jen %n obrázků; hrát se s ní dá, až jich bude mít aspoň %2.</source>
+        <translation>
+            <numerusform>Sada „%1“ je přidána, ale má jen %n obrázek; hrát se s ní dá, až jich bude mít aspoň %2.</numerusform>
+            <numerusform>Sada „%1“ je přidána, ale má jen %n obrázky; hrát se s ní dá, až jich bude mít aspoň %2.</numerusform>
+            <numerusform>Sada „%1“ je přidána, ale má jen %n obrázků; hrát se s ní dá, až jich bude mít aspoň %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sada „%1“ má %n obrázků: hraje se s ní do obtížnosti „%2“.</source>
+        <translation>
+            <numerusform>Sada „%1“ má %n obrázek: hraje se s ní do obtížnosti „%2“.</numerusform>
+            <numerusform>Sada „%1“ má %n obrázky: hraje se s ní do obtížnosti „%2“.</numerusform>
+            <numerusform>Sada „%1“ má %n obrázků: hraje se s ní do obtížnosti „%2“.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vynecháno %n souborů, které nejsou obrázky JPEG: hrát se dá jen s obrázky JPEG.</source>
+        <translation>
+            <numerusform>Vynechán %n soubor, který není obrázkem JPEG: hrát se dá jen s obrázky JPEG.</numerusform>
+            <numerusform>Vynechány %n soubory, které nejsou obrázky JPEG: hrát se dá jen s obrázky JPEG.</numerusform>
+            <numerusform>Vynecháno %n souborů, které nejsou obrázky JPEG: hrát se dá jen s obrázky JPEG.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vynecháno %n složek: sada složky nemá.</source>
+        <translation>
+            <numerusform>Vynechána %n složka: sada složky nemá.</numerusform>
+            <numerusform>Vynechány %n složky: sada složky nemá.</numerusform>
+            <numerusform>Vynecháno %n složek: sada složky nemá.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vynecháno %n zvláštních souborů, které nejsou obyčejnými soubory.</source>
+        <translation>
+            <numerusform>Vynechán %n zvláštní soubor, který není obyčejným souborem.</numerusform>
+            <numerusform>Vynechány %n zvláštní soubory, které nejsou obyčejnými soubory.</numerusform>
+            <numerusform>Vynecháno %n zvláštních souborů, které nejsou obyčejnými soubory.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vynecháno %n souborů, které nejde přečíst.</source>
+        <translation>
+            <numerusform>Vynechán %n soubor, který nejde přečíst.</numerusform>
+            <numerusform>Vynechány %n soubory, které nejde přečíst.</numerusform>
+            <numerusform>Vynecháno %n souborů, které nejde přečíst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vynecháno %n souborů větších než %1 MiB.</source>
+        <translation>
+            <numerusform>Vynechán %n soubor větší než %1 MiB.</numerusform>
+            <numerusform>Vynechány %n soubory větší než %1 MiB.</numerusform>
+            <numerusform>Vynecháno %n souborů větších než %1 MiB.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Přidat sadu…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -53,6 +53,10 @@
             <numerusform>The picture “%1” cannot be loaded: it is stored in more than %n scans.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sadu nelze přidat: do „%1“ nelze zapisovat: %2</source>
+        <translation>Cannot add the set: cannot write to “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>RunHandler</name>
@@ -218,6 +222,83 @@
     <message>
         <source>Hráč %1 – dvojice: %2, pokusy: %3</source>
         <translation>Player %1 – pairs: %2, attempts: %3</translation>
+    </message>
+    <message>
+        <source>Přidat sadu</source>
+        <translation>Add a set</translation>
+    </message>
+    <message>
+        <source>Ve složce „%1“ není žádný obrázek JPEG, sada nebyla přidána.</source>
+        <translation>The folder “%1” holds no JPEG picture; no set was added.</translation>
+    </message>
+    <message>
+        <source>Sada „%1“ už je. Napište jiné jméno nové sady:</source>
+        <translation>There is a set “%1” already. Type another name for the new set:</translation>
+    </message>
+    <message>
+        <source>Takové jméno sada mít nemůže. Napište jiné jméno nové sady:</source>
+        <translation>A set cannot have that name. Type another name for the new set:</translation>
+    </message>
+    <message>
+        <source>Kopíruji obrázky do sady „%1“…</source>
+        <translation>Copying the pictures into the set “%1”…</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sada „%1“ je přidána, ale má jen %n obrázků; hrát se s ní dá, až jich bude mít aspoň %2.</source>
+        <translation>
+            <numerusform>The set “%1” is added, but it has only %n picture; it can be played once it has at least %2.</numerusform>
+            <numerusform>The set “%1” is added, but it has only %n pictures; it can be played once it has at least %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sada „%1“ má %n obrázků: hraje se s ní do obtížnosti „%2“.</source>
+        <translation>
+            <numerusform>The set “%1” has %n picture: it plays up to the level “%2”.</numerusform>
+            <numerusform>The set “%1” has %n pictures: it plays up to the level “%2”.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vynecháno %n souborů, které nejsou obrázky JPEG: hrát se dá jen s obrázky JPEG.</source>
+        <translation>
+            <numerusform>Left out %n file that is not a JPEG picture: only JPEG pictures can be played.</numerusform>
+            <numerusform>Left out %n files that are not JPEG pictures: only JPEG pictures can be played.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vynecháno %n složek: sada složky nemá.</source>
+        <translation>
+            <numerusform>Left out %n folder: a set holds no folders.</numerusform>
+            <numerusform>Left out %n folders: a set holds no folders.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vynecháno %n zvláštních souborů, které nejsou obyčejnými soubory.</source>
+        <translation>
+            <numerusform>Left out %n special file that is not a regular file.</numerusform>
+            <numerusform>Left out %n special files that are not regular files.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vynecháno %n souborů, které nejde přečíst.</source>
+        <translation>
+            <numerusform>Left out %n file that cannot be read.</numerusform>
+            <numerusform>Left out %n files that cannot be read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vynecháno %n souborů větších než %1 MiB.</source>
+        <translation>
+            <numerusform>Left out %n file larger than %1 MiB.</numerusform>
+            <numerusform>Left out %n files larger than %1 MiB.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Přidat sadu…</source>
+        <translation>Add a set…</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // Decodes JPEG files through libjpeg into upright RGB pictures; any file it cannot read becomes an error.
 #pragma once
 
+#include "PictureFileLimit.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -16,8 +18,6 @@ constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
 // A progressive file may hold any number of scans, and each one is a pass over the whole picture;
 // real files hold a few dozen, a hostile one thousands.
 constexpr int kMaxScans = 500;
-// No sensible picture file comes near this; a larger one is refused before a byte of it is read.
-constexpr qint64 kMaxPictureFileBytes = 1024LL * 1024 * 1024;
 // libjpeg scales while decoding by eighths: 1 decodes an eighth of each side, 8 the full picture.
 constexpr int kFullScale = 8;
 

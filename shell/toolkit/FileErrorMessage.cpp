@@ -66,9 +66,23 @@ QString settingsMessage(const FileError& error)
     return Texts::tr("Do souboru „%1“ nelze zapisovat: %2").arg(error.path, error.reason);
 }
 
+// A new set is made whole or not at all, so the one thing to say is where it could not be written.
+QString newSetMessage(const FileError& error)
+{
+    return Texts::tr("Sadu nelze přidat: do „%1“ nelze zapisovat: %2").arg(error.path, error.reason);
+}
+
 } // namespace
 
 QString FileErrorMessage(const FileError& error)
 {
-    return error.action == FileError::Action::LoadPicture ? pictureMessage(error) : settingsMessage(error);
+    switch (error.action) {
+    case FileError::Action::LoadPicture:
+        return pictureMessage(error);
+    case FileError::Action::SaveSettings:
+        break;
+    case FileError::Action::AddSet:
+        return newSetMessage(error);
+    }
+    return settingsMessage(error);
 }

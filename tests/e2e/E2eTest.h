@@ -15,7 +15,7 @@ protected:
     // The menu bar's titles, left to right.
     enum Title { Hra, Nastaveni, Vyber, Oprogramu };
     // The items of "Hra", top to bottom.
-    enum GameItem { NewGame, BestResults, EndGame };
+    enum GameItem { NewGame, AddSet, BestResults, EndGame };
 
     void SetUp() override;
     void TearDown() override;

@@ -40,27 +40,28 @@ struct Words {
     QString pairFound;
     QString turnedBack;
     QString attempts;
-    // F10, Down, Down, Down, Right, Down, Down, Down, Down, Right, Right: the menus' items one after another.
+    // F10, Down, Down, Down, Down, Right, Down, Down, Down, Down, Right, Right: the menus' items one after another.
     QStringList menuWalk;
     QString aboutTitle;
     QString tooFew;
 };
 
-const QStringList kCzechMenus = {"Hra",   "Nová",  "Nejlepší výsledky", "Konec",       "Velmi lehká", "Lehká",
-                                 "Střední", "Těžká", "Velmi těžká",       "Výběr",       "O programu"};
+const QStringList kCzechMenus = {"Hra",     "Nová",  "Přidat sadu…", "Nejlepší výsledky", "Konec",      "Velmi lehká",
+                                 "Lehká",   "Střední", "Těžká",      "Velmi těžká",       "Výběr",      "O programu"};
 const Words kCzech{"czech", "cs_CZ.UTF-8", "%1 v řadě %2", "Dvojice nalezena", "Karty otočeny zpět", "Počet pokusů",
                    kCzechMenus, "O programu", "Je málo obrázků"};
 const Words kNoLanguage{"noLanguage", "C", "%1 v řadě %2", "Dvojice nalezena", "Karty otočeny zpět", "Počet pokusů",
                         kCzechMenus, "O programu", "Je málo obrázků"};
 const Words kEnglish{"english", "en_US.UTF-8", "%1 in row %2", "Pair found", "Cards turned back", "Attempts",
-                     {"Game", "New", "Best results", "Quit", "Very easy", "Easy", "Medium", "Hard", "Very hard",
+                     {"Game", "New", "Add a set…", "Best results", "Quit", "Very easy", "Easy", "Medium", "Hard", "Very hard",
                       "Choose set", "About"},
                      "About", "Too few pictures"};
 
-// The words, anchored at the start of what Orca says.
+// The words, anchored at the start of what Orca says and ending where no letter follows (a word boundary
+// would need a letter before it, and "…" ends a menu item).
 QRegularExpression saidFirst(const QString& words)
 {
-    return said(u'^' + QRegularExpression::escape(words) + QStringLiteral("\\b"));
+    return said(u'^' + QRegularExpression::escape(words) + QStringLiteral("(?!\\w)"));
 }
 
 class ScreenReaderE2e : public E2eTest {
@@ -388,7 +389,8 @@ TEST_P(ScreenReaderLanguage, menusDialogsMessagesAndAWholeGameAreHeardInTheLangu
     program->setLanguage(words.lang);
     ASSERT_NO_FATAL_FAILURE(startGame());
 
-    const QStringList keys = {"F10", "Down", "Down", "Down", "Right", "Down", "Down", "Down", "Down", "Right", "Right"};
+    const QStringList keys = {"F10",  "Down", "Down", "Down", "Down",  "Right",
+                              "Down", "Down", "Down", "Down", "Right", "Right"};
     for (qsizetype n = 0; n < keys.size(); ++n)
         hearKey(keys[n], words.menuWalk[n], "the menu item");
     hearKey(QStringLiteral("Return"), words.aboutTitle, "the about dialog's title");
@@ -396,8 +398,8 @@ TEST_P(ScreenReaderLanguage, menusDialogsMessagesAndAWholeGameAreHeardInTheLangu
 
     // Lehká needs eight pictures and the set has six.
     hearKey(QStringLiteral("F10"), words.menuWalk[0], "the first menu");
-    hearKey(QStringLiteral("Right"), words.menuWalk[4], "the first level");
-    hearKey(QStringLiteral("Down"), words.menuWalk[5], "the second level");
+    hearKey(QStringLiteral("Right"), words.menuWalk[5], "the first level");
+    hearKey(QStringLiteral("Down"), words.menuWalk[6], "the second level");
     hearKey(QStringLiteral("Return"), words.tooFew, "the message");
     EXPECT_TRUE(pressAndHear(QStringLiteral("Return"), kWindowTitle)) << heardSinceKey();
     ASSERT_RUNNING();

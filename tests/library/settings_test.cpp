@@ -82,6 +82,43 @@ TEST_F(SettingsTest, freshFileHoldsExactlyTheSectionAndTheKey)
     EXPECT_EQ(ReadRememberedSet(path()), 2);
 }
 
+TEST_F(SettingsTest, theSetsNameIsKeptBesideItsPositionCaseAndAll)
+{
+    const struct {
+        const char* name;
+        QByteArray written;
+    } cases[] = {
+        {"abeceda", "[Form1]\nCB=2\nSetName=abeceda\n"},
+        {"Abeceda", "[Form1]\nCB=2\nSetName=%41beceda\n"},
+        {"Výlet do ZOO", "[Form1]\nCB=2\nSetName=%56%C3%BDlet%20do%20%5A%4F%4F\n"},
+        {"a=b;c", "[Form1]\nCB=2\nSetName=a%3Db%3Bc\n"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path());
+        WriteRememberedSet(path(), 2, QString::fromUtf8(c.name));
+        EXPECT_EQ(read(), c.written) << c.name;
+        EXPECT_EQ(ReadRememberedSetName(path()), QString::fromUtf8(c.name)) << c.name;
+        EXPECT_EQ(ReadRememberedSet(path()), 2) << c.name;
+    }
+}
+
+TEST_F(SettingsTest, aFileWithoutAReadableNameRemembersNone)
+{
+    const QByteArray contents[] = {"[Form1]\nCB=2\n", "[Form1]\nSetName=\n", "[Form1]\nSetName=%zz\n",
+                                   "[Form1]\nSetName=%FF\n", "[Jine]\nSetName=abeceda\n"};
+    for (const QByteArray& content : contents) {
+        write(content);
+        EXPECT_EQ(ReadRememberedSetName(path()), QString()) << content.toStdString();
+    }
+}
+
+TEST_F(SettingsTest, savingWithoutANameKeepsTheOneRememberedBefore)
+{
+    write("[Form1]\nCB=1\nSetName=cisla\n");
+    WriteRememberedSet(path(), -1);
+    EXPECT_EQ(read(), "[Form1]\nCB=-1\nSetName=cisla\n");
+}
+
 TEST_F(SettingsTest, savingKeepsEverythingElseAsItWas)
 {
     const struct {

@@ -175,7 +175,7 @@ TEST_F(BestResultsWindowTest, bestResultsCommandComesBetweenNewAndEnd)
     QAction* hra = form->findChild<QMenuBar*>()->actions().value(0);
     ASSERT_TRUE(hra && hra->menu());
     EXPECT_EQ(hra->text(), "Hra");
-    EXPECT_EQ(hra->menu()->actions(), QList<QAction*>({form->Nov1, form->Nejlepvsledky1, form->KOnec1}));
+    EXPECT_EQ(hra->menu()->actions(), QList<QAction*>({form->Nov1, form->Pidatsadu1, form->Nejlepvsledky1, form->KOnec1}));
     EXPECT_EQ(form->Nejlepvsledky1->text(), "Nejlepší výsledky");
 }
 
@@ -206,7 +206,7 @@ TEST_F(BestResultsWindowTest, tableShowsTheCurrentSetsBestAtEachLevel)
     EXPECT_TRUE(description.startsWith("Obtížnost Pokusy Čas Velmi lehká 9 1:23 Lehká — —")) << description.toStdString();
 }
 
-// F10, down to the second item of "Hra", Enter: the table opens, and Escape closes it.
+// F10, down to the third item of "Hra", Enter: the table opens, and Escape closes it.
 TEST_F(BestResultsWindowTest, tableIsReachedAndLeftByKeys)
 {
     folder.addSet("abeceda", 6);
@@ -221,7 +221,7 @@ TEST_F(BestResultsWindowTest, tableIsReachedAndLeftByKeys)
         });
         dialog.RunModalLoop();
     };
-    for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+    for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
         press(key);
     EXPECT_EQ(dialogs.modalForms, QList<TForm*>({Form5}));
     EXPECT_TRUE(closedByEscape);

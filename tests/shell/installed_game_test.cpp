@@ -79,7 +79,7 @@ TEST_F(InstalledGameTest, firstStartMakesTheUsersSetFolder)
         EXPECT_TRUE(QDir(home.setFolder()).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(home.configFolder())) << "the config folder waits for the first save";
         EXPECT_EQ(game.cb->Items(), QStringList({"abeceda"}));
-        EXPECT_EQ(game.Caption(), "Zapamo - ");
+        EXPECT_EQ(game.Caption(), "Zapamo - abeceda");
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(InstalledGameTest, chosenSetIsKeptInTheConfigFolderAndDealtOnTheNextStart
         endGame();
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
         EXPECT_FALSE(form->isVisible());
-        EXPECT_EQ(home.readSettings(), "[Form1]\nCB=1\n");
+        EXPECT_EQ(home.readSettings(), "[Form1]\nCB=1\nSetName=%4Doje%20fotky\n");
         EXPECT_FALSE(QFileInfo::exists(folder.settingsPath())) << "nothing is written beside the program";
 
         TForm1& next = startInstalled();
@@ -154,7 +154,7 @@ TEST_F(InstalledGameTest, portableGameLeavesTheHomeAlone)
         choose(game.Vbr1);
         type("c");
         choose(game.KOnec1);
-        EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\n") << furnished;
+        EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=cisla\n") << furnished;
         EXPECT_EQ(home.snapshot(), before) << furnished;
     }
 }

@@ -159,7 +159,7 @@ TEST_F(MenuTest, endSavesTheSetChoiceAndCloses)
     start();
     form->cb->SetItemIndex(1);
     form->KOnec1->trigger();
-    EXPECT_EQ(folder.readSettings(), "; moje\n[Form1]\nCB=1\n");
+    EXPECT_EQ(folder.readSettings(), "; moje\n[Form1]\nCB=1\nSetName=barvy\n");
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -214,7 +214,7 @@ TEST_F(SetChoiceTest, pickedSetIsDealtAtTheCurrentLevelAndRemembered)
     EXPECT_EQ(form->Caption(), "Zapamo - Barvy");
     EXPECT_EQ(cardsDealt(), 16);
     EXPECT_FALSE(form->cb->Visible());
-    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\n");
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=%42arvy\n");
     EXPECT_TRUE(form->board().Cards[1][1].FileName.startsWith(folder.path() + "Barvy/"));
 }
 
@@ -235,7 +235,7 @@ TEST_F(SetChoiceTest, typingCompletesToTheFirstSetStartingSo)
     EXPECT_EQ(form->cb->ItemIndex(), 1);
     EXPECT_EQ(form->cb->Text(), "Barvy");
     EXPECT_EQ(form->Caption(), "Zapamo - Barvy");
-    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\n");
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=%42arvy\n");
 }
 
 TEST_F(SetChoiceTest, typingTheSelectedSetsLetterChangesNothing)
@@ -262,7 +262,7 @@ TEST_F(SetChoiceTest, backspaceDropsTheCompletionAndRunsTheChange)
     EXPECT_EQ(form->cb->ItemIndex(), -1);
     EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
     EXPECT_TRUE(Application.Terminated());
-    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\n");
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=%42arvy\n");
 }
 
 TEST_F(SetChoiceTest, eraseKeyWithNothingToEraseRunsNothing)
@@ -278,7 +278,7 @@ TEST_F(SetChoiceTest, eraseKeyWithNothingToEraseRunsNothing)
     EXPECT_EQ(form->cb->ItemIndex(), 1);
     EXPECT_TRUE(form->cb->Visible());
     EXPECT_EQ(form->board().Cards[1][1].FileName, firstCard);
-    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\n");
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=%42arvy\n");
 }
 
 TEST_F(SetChoiceTest, clearingTheFieldDoesNothing)
@@ -446,7 +446,7 @@ TEST_F(SetChoiceTest, failedSaveKeepsTheCaption)
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("Do souboru „" + folder.settingsPath() + "“ nelze zapisovat"))
         << dialogs.messages[0].toStdString();
-    EXPECT_EQ(form->Caption(), "Zapamo - ");
+    EXPECT_EQ(form->Caption(), "Zapamo - abeceda");
     EXPECT_EQ(form->board().SetDir, folder.path() + "bubliny/");
 }
 

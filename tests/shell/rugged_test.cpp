@@ -359,7 +359,7 @@ TEST_F(RuggedGameTest, oddSettingsFilesReadAndKeepTheirContent)
     }
 }
 
-// A set chosen from the list rewrites the remembered line alone: every other line keeps its own ending,
+// A set chosen from the list rewrites the remembered lines alone: every other line keeps its own ending,
 // and a file that ends without a line break still does.
 TEST_F(RuggedGameTest, choosingASetKeepsEveryOtherByteOfTheSettingsFile)
 {
@@ -368,10 +368,10 @@ TEST_F(RuggedGameTest, choosingASetKeepsEveryOtherByteOfTheSettingsFile)
         QByteArray before;
         QByteArray after;
     } cases[] = {
-        {"mixedEndings", "; mine\r\n[Form1]\nCB=0\r\nX=1\n", "; mine\r\n[Form1]\nCB=1\r\nX=1\n"},
-        {"noFinalNewline", "[Form1]\r\nCB=0\r\nX=1", "[Form1]\r\nCB=1\r\nX=1"},
-        {"rememberedLineLast", "[Form1]\nCB=0", "[Form1]\nCB=1"},
-        {"sectionAdded", "[Okno]\r\nx=1", "[Okno]\r\nx=1\r\n[Form1]\r\nCB=1"},
+        {"mixedEndings", "; mine\r\n[Form1]\nCB=0\r\nX=1\n", "; mine\r\n[Form1]\nCB=1\r\nX=1\nSetName=cisla\n"},
+        {"noFinalNewline", "[Form1]\r\nCB=0\r\nX=1", "[Form1]\r\nCB=1\r\nX=1\r\nSetName=cisla"},
+        {"rememberedLineLast", "[Form1]\nCB=0", "[Form1]\nCB=1\nSetName=cisla"},
+        {"sectionAdded", "[Okno]\r\nx=1", "[Okno]\r\nx=1\r\n[Form1]\r\nCB=1\r\nSetName=cisla"},
     };
     folder.addSet("abeceda", 6);
     folder.addSet("cisla", 6);
@@ -402,7 +402,7 @@ TEST_F(RuggedGameTest, hugeSettingsFileRemembersNothingAndKonecStillEnds)
     const long residentBefore = ResidentKb();
     start();
     EXPECT_EQ(form->cb->ItemIndex(), -1);
-    EXPECT_EQ(form->Caption(), "Zapamo - ");
+    EXPECT_EQ(form->Caption(), "Zapamo - abeceda");
     EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
     form->SetClientWidth(form->ClientWidth() + 40);
     choose(form->Nov1);
@@ -505,7 +505,7 @@ TEST_F(RuggedGameTest, linkedSettingsFileIsWrittenThroughKeepingOwnerAndMode)
 
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
     EXPECT_EQ(QFileInfo(folder.settingsPath()).symLinkTarget(), target);
-    EXPECT_EQ(fileContent(target), "[Form1]\nCB=0\n; mine\n");
+    EXPECT_EQ(fileContent(target), "[Form1]\nCB=0\n; mine\nSetName=abeceda\n");
     struct stat after {};
     ASSERT_EQ(::stat(encoded.constData(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, 0640u);

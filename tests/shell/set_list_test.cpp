@@ -188,7 +188,7 @@ TEST_P(InsertionTest, insertedNameOfASetDealsItOnceAtOnce)
     EXPECT_EQ(heard->said, QStringList({"Sada obrázků: bubliny"}));
     EXPECT_EQ(form->board().SetDir, folder.path() + "bubliny/");
     EXPECT_EQ(form->Caption(), "Zapamo - bubliny");
-    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=2\n");
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=2\nSetName=bubliny\n");
     EXPECT_FALSE(form->cb->Visible());
     EXPECT_EQ(keyboardTarget(), form->ClientArea());
     EXPECT_TRUE(dialogs.messages.isEmpty());

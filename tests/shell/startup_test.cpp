@@ -30,7 +30,7 @@ TEST_F(StartupTest, firstRunDealsEasiestLevelFromTheDefaultSet)
     folder.addSet("zvirata", 8);
     TForm1& game = start();
 
-    EXPECT_EQ(game.Caption(), "Zapamo - ");
+    EXPECT_EQ(game.Caption(), "Zapamo - abeceda");
     EXPECT_EQ(game.cb->ItemIndex(), -1);
     EXPECT_EQ(game.board().SetDir, folder.path() + "abeceda/");
     EXPECT_EQ(game.board().BackFile, folder.path() + "abeceda/_o.jpg");
@@ -80,7 +80,7 @@ TEST_F(StartupTest, rememberedPositionOutsideTheListFallsBackToTheDefault)
 
     EXPECT_EQ(game.cb->ItemIndex(), -1);
     EXPECT_EQ(game.board().SetDir, folder.path() + "abeceda/");
-    EXPECT_EQ(game.Caption(), "Zapamo - ");
+    EXPECT_EQ(game.Caption(), "Zapamo - abeceda");
 }
 
 TEST_F(StartupTest, tooFewPicturesLeaveTheBoardEmpty)

@@ -1,0 +1,201 @@
+// A set of the player's own made from a folder of photos, chosen through "Přidat sadu…" or dropped on the
+// window: copied into the player's sets folder, then chosen, dealt and remembered.
+#include "shell/Unit1.h"
+
+#include "Dialogs.h"
+#include "NewSet.h"
+#include "Dispatch.h"
+#include "NewSetQuestions.h"
+#include "PictureFileLimit.h"
+#include "PictureSets.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// A quick copy shows no progress at all.
+constexpr int kProgressDelayMs = 500;
+constexpr int kProgressSteps = 1000;
+constexpr qint64 kBytesInMiB = 1024 * 1024;
+
+QStringList droppedFolders(const QMimeData* data)
+{
+    QStringList found;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir())
+            found.append(url.toLocalFile());
+    }
+    return found;
+}
+
+// The hardest level the pictures deal; none when they do not deal even the easiest.
+std::optional<LevelName> hardestLevelFor(int pictures)
+{
+    std::optional<LevelName> hardest;
+    for (std::size_t level = 0; level < kLevelCount; ++level) {
+        if (pictures >= kLevels[level].cols * kLevels[level].rows / 2)
+            hardest = static_cast<LevelName>(level);
+    }
+    return hardest;
+}
+
+} // namespace
+
+void TForm1::Pidatsadu1Click()
+{
+    cb->SetVisible(false);
+    const QString folder = CurrentNewSetQuestions().chooseFolder(this, tr("Přidat sadu"));
+    if (!folder.isEmpty())
+        AddSetFrom(folder);
+}
+
+void TForm1::AddSetFrom(const QString& sourceFolder)
+{
+    cb->SetVisible(false);
+    const QString place = folders.SetPlaces().last();
+    QString name = QDir(QDir::cleanPath(sourceFolder)).dirName();
+    NewSetResult result;
+    do {
+        name = freeSetName(place, name);
+        if (name.isEmpty())
+            return;
+        result = copyWithProgress(sourceFolder, place, name);
+    } while (result.outcome == NewSetResult::Outcome::NameTaken);
+    if (result.outcome == NewSetResult::Outcome::Cancelled)
+        return;
+    if (result.outcome == NewSetResult::Outcome::NoPictures) {
+        ShowMessage(QStringList{tr("Ve složce „%1“ není žádný obrázek JPEG, sada nebyla přidána.").arg(sourceFolder),
+                                leftOutText(result)}
+                        .join(u"\n\n")
+                        .trimmed());
+        return;
+    }
+    useNewSet(name, result);
+}
+
+// A folder that is a set's already, or any name in the sets folder, is never written over.
+QString TForm1::freeSetName(const QString& place, QString name)
+{
+    while (!IsPossibleSetName(name) || cb->Items().contains(name) || IsNameTaken(place, name)) {
+        const QString question = IsPossibleSetName(name)
+                                   ? tr("Sada „%1“ už je. Napište jiné jméno nové sady:").arg(name)
+                                   : tr("Takové jméno sada mít nemůže. Napište jiné jméno nové sady:");
+        name = CurrentNewSetQuestions().askName(this, tr("Přidat sadu"), question, name).trimmed();
+        if (name.isEmpty())
+            return {};
+    }
+    return name;
+}
+
+NewSetResult TForm1::copyWithProgress(const QString& sourceFolder, const QString& place, const QString& name)
+{
+    QProgressDialog progress(tr("Kopíruji obrázky do sady „%1“…").arg(name), tr("Zrušit"), 0, kProgressSteps, this);
+    progress.setWindowTitle(tr("Přidat sadu"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressDelayMs);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    return MakeSetFromFolder(sourceFolder, place, name, [&progress](qint64 done, qint64 total) {
+        const qint64 step = total > 0 ? std::min(done, total) * kProgressSteps / total : kProgressSteps;
+        progress.setValue(static_cast<int>(step));
+        return !progress.wasCanceled();
+    });
+}
+
+// The list is read again, and the new set is chosen as if picked from it; a set too small for the level
+// is dealt at the hardest level it fills, and one too small for any is still added, never ending the game.
+void TForm1::useNewSet(const QString& name, const NewSetResult& result)
+{
+    const QString shown = cb->Text();
+    FillSetList(folders.SetPlaces());
+    cb->SetItemIndex(cb->Items().indexOf(shown));
+    const QString folder = folderOfSet(name);
+    const int pictures = CountPictures(folder + QLatin1String(kPicturePattern));
+    const std::optional<LevelName> hardest = hardestLevelFor(pictures);
+    QStringList said{leftOutText(result)};
+    if (!hardest) {
+        said.prepend(tr("Sada „%1“ je přidána, ale má jen %n obrázků; hrát se s ní dá, až jich bude mít aspoň %2.",
+                            nullptr, pictures)
+                         .arg(name)
+                         .arg(kLevels[VeryEasy].cols * kLevels[VeryEasy].rows / 2));
+        ShowMessage(said.join(u"\n\n").trimmed());
+        return;
+    }
+    play.StopPlay();
+    cb->SetItemIndex(cb->Items().indexOf(name));
+    if (!play.EnoughPictures(pictures)) {
+        said.prepend(tr("Sada „%1“ má %n obrázků: hraje se s ní do obtížnosti „%2“.", nullptr, pictures)
+                         .arg(name, LevelItem(*hardest)->text()));
+        LevelItem(*hardest)->setChecked(true);
+        play.AskLevel(kLevels[*hardest]);
+    }
+    play.UseSet(folder, pictures);
+    play.ChoosePictures();
+    play.Deal();
+    SaveSettings();
+    SetCaption(tr("Zapamo - %1").arg(name));
+    announcer->Say(tr("Sada obrázků: %1").arg(name));
+    const QString text = said.join(u"\n\n").trimmed();
+    if (!text.isEmpty())
+        ShowMessage(text);
+}
+
+// One line for each reason, with how many files it kept out.
+QString TForm1::leftOutText(const NewSetResult& result) const
+{
+    std::map<LeftOutReason, int> counts;
+    for (const LeftOutFile& file : result.leftOut)
+        ++counts[file.reason];
+    QStringList lines;
+    for (const auto& [reason, count] : counts) {
+        switch (reason) {
+        case LeftOutReason::NotJpeg:
+            lines.append(tr("Vynecháno %n souborů, které nejsou obrázky JPEG: hrát se dá jen s obrázky JPEG.", nullptr, count));
+            break;
+        case LeftOutReason::Folder:
+            lines.append(tr("Vynecháno %n složek: sada složky nemá.", nullptr, count));
+            break;
+        case LeftOutReason::NotRegularFile:
+            lines.append(tr("Vynecháno %n zvláštních souborů, které nejsou obyčejnými soubory.", nullptr, count));
+            break;
+        case LeftOutReason::Unreadable:
+            lines.append(tr("Vynecháno %n souborů, které nejde přečíst.", nullptr, count));
+            break;
+        case LeftOutReason::TooLarge:
+            lines.append(tr("Vynecháno %n souborů větších než %1 MiB.", nullptr, count)
+                             .arg(kMaxPictureFileBytes / kBytesInMiB));
+            break;
+        }
+    }
+    return lines.join(u'\n');
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFolders(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QStringList dropped = droppedFolders(event->mimeData());
+    if (dropped.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drop ends first: the program that dragged waits for it, and copying may ask and show progress.
+    QTimer::singleShot(0, this, [this, dropped] {
+        RunHandler([this, dropped] {
+            for (const QString& folder : dropped)
+                AddSetFrom(folder);
+        });
+    });
+}
