@@ -1,7 +1,11 @@
 // Dealing a game: choosing the pictures and putting each card of every pair face down on a free cell.
 #include "Game.h"
 
+#include "FileError.h"
 #include "Random.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -39,7 +43,8 @@ Slot Game::freeSlotAtRandom() const
     return slot;
 }
 
-// A set without a pair file deals each picture twice.
+// A set without a pair file deals each picture twice. A face gone from the folder since it was counted
+// stops the deal, as a back that cannot be read does.
 PicturePair Game::facesOfPair(const SetPictures& pictures, int pair) const
 {
     const int picture = state.Pairs[pair];
@@ -49,6 +54,9 @@ PicturePair Game::facesOfPair(const SetPictures& pictures, int pair) const
     }
     QString name;
     FindPicture(pictures.faces, picture, name);
+    if (name.isEmpty())
+        throw FileError(FileError::Action::LoadPicture, FileError::Kind::CannotOpen, state.SetDir,
+                        QString::fromLocal8Bit(std::strerror(ENOENT)));
     return {state.SetDir + name, state.SetDir + name};
 }
 
