@@ -8,7 +8,8 @@ namespace {
 
 const QColor kBackColour(0, 70, 110);
 const QColor kLineColour(240, 200, 80);
-// Proportions of the card's side: the rounded corners, the frame inside the edge and the diamonds' size.
+// Proportions of the card's side: the inner frame's rounded corners, its place inside the edge and the
+// width of the lines.
 constexpr qreal kCornerShare = 0.08;
 constexpr qreal kFrameShare = 0.07;
 constexpr qreal kLineShare = 0.015;
@@ -36,12 +37,11 @@ void paintDiamonds(QPainter& painter, const QRectF& inner)
 void PaintGameBack(QPainter& painter, const QRectF& box)
 {
     const qreal side = box.width();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kBackColour);
-    painter.drawRoundedRect(box, side * kCornerShare, side * kCornerShare);
+    // The ground fills the whole square, as a back picture fills its card.
+    painter.fillRect(box, kBackColour);
     const QRectF inner = box.adjusted(side * kFrameShare, side * kFrameShare, -side * kFrameShare, -side * kFrameShare);
     painter.setPen(QPen(kLineColour, side * kLineShare));
     painter.setBrush(Qt::NoBrush);
     paintDiamonds(painter, inner);
-    painter.drawRoundedRect(inner, side * kCornerShare / 2, side * kCornerShare / 2);
+    painter.drawRoundedRect(inner, side * kCornerShare, side * kCornerShare);
 }

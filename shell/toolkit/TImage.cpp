@@ -239,13 +239,14 @@ void TImage::paintEvent(QPaintEvent*)
         paintMark(painter, drawing.target.toAlignedRect().intersected(rect()), markColour, markTextColour, markText);
 }
 
-// Painted at every paint, so it is sharp at any size and device pixel ratio.
+// Painted at every paint, so it is sharp at any size and device pixel ratio; it lies where a square
+// picture would, from the top-left corner.
 void TImage::paintDrawing()
 {
     const qreal side = std::min(width, height);
     if (side <= 0)
         return;
-    const QRectF box(QPointF((width - side) / 2, (height - side) / 2), QSizeF(side, side));
+    const QRectF box(QPointF(0, 0), QSizeF(side, side));
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     Picture.drawing(painter, box);
