@@ -99,8 +99,8 @@ make_slova() {
       local name=${s%%:*} rest=${s#*:}
       local word=${rest%%:*}
       shape "$dir/$name.jpg" "alice blue" "royal blue" "${rest#*:}"
-      card "$dir/slovo $name.jpg" "lemon chiffon" "dark blue" "$word" 34
-      echo "$name.jpg = slovo $name.jpg"
+      card "$dir/slovo-$name.jpg" "lemon chiffon" "dark blue" "$word" 34
+      echo "$name.jpg = slovo-$name.jpg"
     done
   } > "$dir/dvojice.txt"
 }
