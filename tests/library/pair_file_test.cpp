@@ -95,18 +95,22 @@ TEST_F(PairFileReading, aSetWithoutThePairFileHasNone)
     EXPECT_TRUE(file.problems.empty());
 }
 
-TEST_F(PairFileReading, readsTheFileInAnyCaseAndChecksItsNamesAgainstTheFolder)
+TEST_F(PairFileReading, readsTheFileInAnyCaseAndChecksItsNamesAsTheSetListingCountsPictures)
 {
     write("kocka.jpg");
     write("slovo.JPG");
     write("readonly.jpg");
     ASSERT_TRUE(QFile::setPermissions(setDir() + "readonly.jpg", QFile::ReadOwner));
-    write("DVOJICE.TXT", "kocka.jpg = slovo.JPG\nkocka.jpg = readonly.jpg\n");
+    write(".skryty.jpg");
+    write("pes.jpg");
+    // Read-only, as copied from a disc: the pair file counts all the same.
+    write("DVOJICE.TXT", "kocka.jpg = slovo.JPG\npes.jpg = readonly.jpg\n.skryty.jpg = pes.jpg\n");
+    ASSERT_TRUE(QFile::setPermissions(setDir() + "DVOJICE.TXT", QFile::ReadOwner));
     const PairFile file = ReadPairFile(setDir());
     EXPECT_TRUE(file.present);
     EXPECT_EQ(file.fileName, "DVOJICE.TXT");
-    EXPECT_EQ(file.pairs, (std::vector<PicturePair>{{"kocka.jpg", "slovo.JPG"}}));
-    EXPECT_EQ(file.problems, (std::vector<PairFileProblem>{{Kind::ListedTwice, 2, "kocka.jpg"}}));
+    EXPECT_EQ(file.pairs, (std::vector<PicturePair>{{"kocka.jpg", "slovo.JPG"}, {".skryty.jpg", "pes.jpg"}}));
+    EXPECT_EQ(file.problems, (std::vector<PairFileProblem>{{Kind::LeftOut, 2, "readonly.jpg"}}));
 }
 
 // A pair file is a short text typed by hand: anything else gives no pairs and says so, unread.
