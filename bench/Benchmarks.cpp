@@ -36,6 +36,8 @@
 namespace {
 
 int repetitions = kDefaultRepetitions;
+// Asks floorDecode for the scale the preview decodes at, which is known only once the game runs.
+constexpr int kPreviewScale = -1;
 
 using Clock = std::chrono::steady_clock;
 
@@ -165,8 +167,23 @@ CardView cardView(BenchGame& game, const QString& set, const QString& face)
     return view;
 }
 
+// How a face is shown in the preview on this screen: at natural size, or scaled down to fit the free
+// area of the game's screen, frame and all, and decoded at the eighth that covers that size.
+CardView previewView(BenchGame& game, const QString& face)
+{
+    const TImage& im = *game.form().Form4->im;
+    CardView view;
+    view.natural = ReadJpegFileHeader(face).uprightSize();
+    PictureBox box = im.Box();
+    box.maxSize = game.form().MonitorWorkArea().size() - QSize(im.Left() * 2, im.Top() * 2);
+    view.drawn = DrawnSize(view.natural, box);
+    view.scale = ScaleCovering(view.natural, DevicePixels(view.drawn, box.ratio));
+    return view;
+}
+
 // Floor: one libjpeg decode of a file at a scale, in process, with the file read and nothing else.
-// A scale of 0 is the card's: the one ScaleCovering picks for the face drawn on a 6 x 5 board.
+// A scale of 0 is the card's: the one ScaleCovering picks for the face drawn on a 6 x 5 board; a scale
+// of kPreviewScale the preview's, on this screen.
 void floorDecode(BenchGame& game, const QString& folder, const QString& set, const char* what, const QString& file,
                  int scale, Pixels pixels = Pixels::Rgb)
 {
@@ -176,6 +193,8 @@ void floorDecode(BenchGame& game, const QString& folder, const QString& set, con
         int eighths = scale;
         if (eighths == 0)
             eighths = cardView(game, set, path).scale;
+        else if (eighths == kPreviewScale)
+            eighths = previewView(game, path).scale;
         QSize decoded;
         runRounds(state, [&](auto&& measure) {
             measure([&] { decoded = DecodeWithLibjpeg(path, eighths, pixels); });
@@ -274,10 +293,11 @@ void turn(BenchGame& game, const QString& set)
 }
 
 // Opening the preview after a finished 6 x 5 game: PreviewClick on the thumbnail of face01, which
-// loads it, sizes and shows the preview window, then the event loop exposing and painting it at
-// natural size (the full-size decode happens on the way). Before every iteration the player has just
-// looked at face02 and closed it, so the window was last shown at this size, and the cache holds for
-// face01 what the game left there (its header and card-scale decode); a full-size decode is never cached.
+// loads it, sizes and shows the preview window, then the event loop exposing and painting it at the
+// size shown: natural, or scaled down to fit the screen (the decode at the eighth covering that size,
+// and its smooth scaling to the device pixels, happen on the way). Before every iteration the player
+// has just looked at face02 and closed it, so the window was last shown at this size, and the cache
+// holds for face01 only what the game left there (its header and card-scale decode).
 void preview(BenchGame& game, const QString& set)
 {
     add(nameOf("preview", set), [&game, set](benchmark::State& state) {
@@ -290,7 +310,7 @@ void preview(BenchGame& game, const QString& set)
         const QString face = game.facePath(1);
         TImage* card = game.cardWithFace(face);
         TImage* before = game.cardWithFace(game.facePath(2));
-        const QSize natural = ReadJpegFileHeader(face).uprightSize();
+        const CardView view = previewView(game, face);
         runRounds(state, [&](auto&& measure) {
             form.PreviewClick(*before);
             if (!check(state, game.drawPreview(), "the preview of face02 was not painted"))
@@ -309,8 +329,8 @@ void preview(BenchGame& game, const QString& set)
             });
             const TImage& im = *window.im;
             return noNewMessages(state, game, messages) && check(state, painted, "the preview was not painted") &&
-                   check(state, QSize(im.Width(), im.Height()) == natural && im.PictureSize() == natural,
-                         "the preview is not at natural size") &&
+                   check(state, QSize(im.Width(), im.Height()) == view.drawn && im.PictureSize() == view.drawn,
+                         "the preview is not at the size that fits the screen") &&
                    check(state, cache.Decodes() - decodes == 1, "the preview should decode once");
         });
         window.Hide();
@@ -460,6 +480,7 @@ void RegisterBenchmarks(BenchGame& game, const QString& programFolder, int repet
         floorDecode(game, programFolder, set.name, "floor_libjpeg_1_8", back, 1);
         floorDecode(game, programFolder, set.name, "floor_libjpeg_card", FaceName(1), 0);
         floorDecode(game, programFolder, set.name, "floor_libjpeg_full", FaceName(1), 8);
+        floorDecode(game, programFolder, set.name, "floor_libjpeg_preview", FaceName(1), kPreviewScale);
         peerQImageReader(game, programFolder, set.name);
     }
     const QString large = BenchSets().front().name;

@@ -213,6 +213,12 @@ void MakePhotoSets(const QString& programFolder)
         std::rethrow_exception(failure);
 }
 
+void MakePhoto(const QString& path, QSize size, std::uint64_t seed)
+{
+    QImage canvas(size, QImage::Format_RGB32);
+    writePhoto(path, canvas, seed);
+}
+
 void MakeBigFolder(const QString& programFolder)
 {
     const QString folder = programFolder + kBigFolderSet + u'/';

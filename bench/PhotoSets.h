@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 struct PhotoSet {
@@ -25,5 +26,7 @@ constexpr int kBigFolderFaces = 20000;
 // Writes every set into the program folder: a back "_o.jpg" and kFacesPerSet faces each,
 // photo-like and each different, baseline JPEG at quality 90 with 4:2:0 chroma, as cameras write them.
 void MakePhotoSets(const QString& programFolder);
+// Writes one photo-like picture of the size, as MakePhotoSets writes them.
+void MakePhoto(const QString& path, QSize size, std::uint64_t seed);
 // Writes the big folder: a back and kBigFolderFaces copies of one small face.
 void MakeBigFolder(const QString& programFolder);

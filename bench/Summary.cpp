@@ -40,7 +40,8 @@ std::vector<Figure> figuresOf(const QString& set, bool large)
     }
     figures.push_back({"turn", in("turn", set), in("floor_libjpeg_card", set)});
     figures.push_back({"turn vs QImageReader", in("turn", set), in("peer_qimagereader", set)});
-    figures.push_back({"preview", in("preview", set), in("floor_libjpeg_full", set)});
+    figures.push_back({"preview", in("preview", set), in("floor_libjpeg_preview", set)});
+    figures.push_back({"preview vs full decode", in("preview", set), in("floor_libjpeg_full", set)});
     if (large) {
         figures.push_back({"relayout, dealt board", in("relayout_dealt", set), eighth});
         figures.push_back({"relayout, finished board", in("relayout_finished", set), eighth});
@@ -121,8 +122,16 @@ void PrintDoubleRatioTargets(const MedianKeeper& results)
                 "%.2f");
 }
 
+// A bare window is what start-up could at best be; the heavier folders may cost a little more.
+void PrintStartupTargets(const std::vector<StartupFigure>& startup)
+{
+    for (const StartupFigure& figure : startup)
+        printTarget(figure.name.c_str(), figure.ratio, figure.name == "startup" ? "1.1" : "1.2", "%.2f");
+}
+
 void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const PeakMemory& withPreview,
-                  const PeakMemory& gameAtDoubleRatio, double freshPageMicros)
+                  const PeakMemory& gameAtDoubleRatio, double freshPageMicros,
+                  const std::vector<StartupFigure>& startup, int startupPairs)
 {
     const std::map<std::string, double>& medians = results.medians();
     const auto faultsOf = [&](const std::string& name) {
@@ -137,9 +146,9 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
                 freshPageMicros, freshPageMicros * 48e6 / 4096 / 1000);
     std::printf("\nFloors, peer and diagnostics (median ms of one run in process, +-cv of the runs, page faults in one)\n");
     for (const PhotoSet& set : BenchSets()) {
-        const char* floors[] = {"floor_libjpeg_1_8",        "floor_libjpeg_card",      "floor_libjpeg_full",
-                                "peer_qimagereader",        "diag_libjpeg_full_rgb32", "diag_product_decode_full",
-                                "diag_smooth_scale"};
+        const char* floors[] = {"floor_libjpeg_1_8",       "floor_libjpeg_card",      "floor_libjpeg_full",
+                                "floor_libjpeg_preview",   "peer_qimagereader",       "diag_libjpeg_full_rgb32",
+                                "diag_product_decode_full", "diag_smooth_scale"};
         for (const char* floor : floors) {
             const std::string name = in(floor, set.name);
             if (const auto value = find(medians, name))
@@ -151,7 +160,8 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
     std::printf("\nFigures (median ms, +-cv, page faults) and their ratio to the floor\n"
                 "  deal: the level's menu command with the picture cache emptied, then the board painted\n"
                 "  turn: CardClick on a face-down card whose face is not cached, then that card painted\n"
-                "  preview: PreviewClick on a thumbnail after the game, until the window is painted at natural size\n"
+                "  preview: PreviewClick on a thumbnail after the game, until the window is painted at the size that\n"
+                "  fits the screen; its floor decodes at the eighth covering that size, the full decode is its ceiling\n"
                 "  relayout: one resize of the main window by a pixel per column and row, then the board painted\n");
     for (const PhotoSet& set : BenchSets()) {
         const bool large = &set == &BenchSets().front();
@@ -197,6 +207,8 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
     if (gameAtDoubleRatio.measured)
         std::printf("  whole game at device pixel ratio 2        %7.1f\n", gameAtDoubleRatio.gameMiB);
 
+    PrintStartup(startup, startupPairs);
+
     const QString large = BenchSets().front().name;
     const auto ratio = [&](const std::string& figure, const std::string& floor) {
         return ratioOf(medians, figure, floor);
@@ -205,7 +217,8 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
     printTarget("deal_6x5", ratio(in("deal_6x5", large), in("floor_libjpeg_1_8", large)), "1.5", "%.2f");
     printTarget("turn", ratio(in("turn", large), in("floor_libjpeg_card", large)), "1.3", "%.2f");
     printTarget("turn_vs_qimagereader", ratio(in("turn", large), in("peer_qimagereader", large)), "1.0", "%.2f");
-    printTarget("preview", ratio(in("preview", large), in("floor_libjpeg_full", large)), "1.3", "%.2f");
+    printTarget("preview", ratio(in("preview", large), in("floor_libjpeg_preview", large)), "1.5", "%.2f");
+    printTarget("preview_vs_full_decode", ratio(in("preview", large), in("floor_libjpeg_full", large)), "1.0", "%.2f");
     // The finished board, with fifteen faces to draw anew, is the most a resize ever has to do.
     printTarget("relayout", ratio(in("relayout_finished", large), in("floor_libjpeg_1_8", large)), "0.2", "%.2f");
     printTarget("big_folder_deal", ratio(in("deal_6x5", kBigFolderSet), plain), "2", "%.2f");
@@ -214,4 +227,5 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
     printTarget("rss_mb_dpr2",
                 gameAtDoubleRatio.measured ? std::optional<double>(gameAtDoubleRatio.gameMiB) : std::nullopt, "150",
                 "%.1f");
+    PrintStartupTargets(startup);
 }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "PeakMemory.h"
+#include "Startup.h"
 
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 // The console output as usual, keeping each benchmark's median (in milliseconds) for the summary.
 class MedianKeeper : public benchmark::ConsoleReporter {
@@ -29,4 +31,7 @@ private:
 void PrintDoubleRatioTargets(const MedianKeeper& results);
 
 void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const PeakMemory& withPreview,
-                  const PeakMemory& gameAtDoubleRatio, double freshPageMicros);
+                  const PeakMemory& gameAtDoubleRatio, double freshPageMicros,
+                  const std::vector<StartupFigure>& startup, int startupPairs);
+// The start-up figures and their targets alone.
+void PrintStartupTargets(const std::vector<StartupFigure>& startup);

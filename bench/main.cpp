@@ -5,11 +5,13 @@
 #include "Benchmarks.h"
 #include "PeakMemory.h"
 #include "PhotoSets.h"
+#include "Startup.h"
 #include "Summary.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,7 +34,11 @@
 namespace {
 
 constexpr char kRepetitionsFlag[] = "--repetitions=";
+// A laptop's screen, on which a phone's photo is scaled down to fit.
+constexpr QSize kScreenSize(1280, 800);
 constexpr char kColourFlag[] = "--benchmark_color=";
+// Times start-up alone, on an X screen of its own: quicker to repeat while working on it.
+constexpr char kStartupOnlyFlag[] = "--startup-only";
 // Marks the run, in a process of its own, of the figures measured on a screen scaled by 200 %.
 constexpr char kDoubleRatioFlag[] = "--at-double-device-pixel-ratio";
 // What that run measures: the deal and a turn on the 12 MP set, and their floors.
@@ -125,6 +131,20 @@ void runAtDoubleRatio(int repetitions)
         std::fprintf(stderr, "zapamo_bench: the run at device pixel ratio %g failed\n", kDoubleDevicePixelRatio);
 }
 
+int runStartupOnly(int repetitions)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        throw std::runtime_error("cannot make a temporary folder");
+    const QString back = dir.path() + QStringLiteral("/_o.jpg");
+    MakePhoto(back, BenchSets().front().size, 1);
+    const std::vector<StartupFigure> startup = MeasureStartup(back, repetitions);
+    PrintStartup(startup, repetitions);
+    std::printf("\n");
+    PrintStartupTargets(startup);
+    return 0;
+}
+
 int run(int argc, char* argv[])
 {
     QApplication application(argc, argv);
@@ -139,12 +159,17 @@ int run(int argc, char* argv[])
     std::strcpy(doubleRatioFilter, kDoubleRatioFilter);
     if (atDoubleRatio)
         arguments.push_back(doubleRatioFilter);
+    bool startupOnly = false;
     for (int i = atDoubleRatio ? 2 : 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], kRepetitionsFlag, std::strlen(kRepetitionsFlag)) == 0)
+        if (std::strcmp(argv[i], kStartupOnlyFlag) == 0)
+            startupOnly = true;
+        else if (std::strncmp(argv[i], kRepetitionsFlag, std::strlen(kRepetitionsFlag)) == 0)
             repetitions = std::max(1, std::atoi(argv[i] + std::strlen(kRepetitionsFlag)));
         else
             arguments.push_back(argv[i]);
     }
+    if (startupOnly)
+        return runStartupOnly(repetitions);
     const bool colour = wantsColour(arguments);
     int count = int(arguments.size());
     benchmark::Initialize(&count, arguments.data());
@@ -178,22 +203,42 @@ int run(int argc, char* argv[])
     const PeakMemory game = MeasurePeakMemory(folder, false);
     const PeakMemory withPreview = MeasurePeakMemory(folder, true);
     const PeakMemory gameAtDoubleRatio = MeasurePeakMemory(folder, false, kDoubleDevicePixelRatio);
-    PrintSummary(reporter, game, withPreview, gameAtDoubleRatio, freshPageMicros());
+    const std::vector<StartupFigure> startup =
+        MeasureStartup(folder + BenchSets().front().name + QStringLiteral("/_o.jpg"), repetitions);
+    PrintSummary(reporter, game, withPreview, gameAtDoubleRatio, freshPageMicros(), startup, repetitions);
     runAtDoubleRatio(repetitions);
     benchmark::Shutdown();
     return 0;
+}
+
+// The off-screen platform's one screen is a laptop's, which a phone's photo does not fit: the preview is
+// measured as it is shown there. The description lives as long as the run and its child processes.
+QByteArray laptopScreenPlatform(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    const QByteArray screen = QStringLiteral(R"({"windowFrameMargins": true, "screens": [{"name": "laptop", "x": 0, )"
+                                             R"("y": 0, "width": %1, "height": %2, "logicalDpi": 96, )"
+                                             R"("logicalBaseDpi": 96, "dpr": 1}]})")
+                                  .arg(kScreenSize.width())
+                                  .arg(kScreenSize.height())
+                                  .toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(screen) != screen.size())
+        throw std::runtime_error("cannot describe the screen in " + path.toStdString());
+    return "offscreen:configfile=" + QFile::encodeName(path);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietPlatformWarnings);
-    if (argc >= 3 && std::strcmp(argv[1], kMeasureRssFlag) == 0)
-        return MeasurePeakMemoryChild(argc, argv);
     try {
+        const QTemporaryDir screenDir;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", laptopScreenPlatform(screenDir));
+        qInstallMessageHandler(quietPlatformWarnings);
+        if (argc >= 3 && std::strcmp(argv[1], kMeasureRssFlag) == 0)
+            return MeasurePeakMemoryChild(argc, argv);
         return run(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zapamo_bench: %s\n", error.what());

@@ -13,7 +13,7 @@ game_packages=(
 )
 test_packages=(
   libgtest-dev libbenchmark-dev
-  xvfb openbox xdotool x11-utils imagemagick xclip libxtst-dev
+  xvfb openbox xdotool x11-utils imagemagick xclip libxtst-dev libxcb-damage0-dev
   fonts-liberation2
   clang libclang-rt-14-dev
   dpkg-dev desktop-file-utils appstream lintian man-db

@@ -283,10 +283,12 @@ void TForm1::FillSetList(const QStringList& places)
 {
     cb->Clear();
     setFolders.clear();
+    QStringList names;
     for (const PictureSet& set : ListPictureSets(places)) {
-        cb->AddItem(set.name);
+        names.append(set.name);
         setFolders[set.name] = set.folder;
     }
+    cb->AddItems(names);
 }
 
 void TForm1::LoadSettings()

@@ -1,4 +1,5 @@
-// The preview window: a card's picture at natural size in a borderless navy frame.
+// The preview window: a card's picture at natural size in a borderless navy frame, scaled down to fit
+// the screen when it is larger.
 #include "windows/Unit4.h"
 
 #include "TImage.h"
@@ -16,10 +17,11 @@ const QRect kDesignPictureGeometry(10, 10, 561, 497);
 constexpr int kReleaseAfterMs = 3000;
 } // namespace
 
-TForm4::TForm4(QWidget* owner)
+TForm4::TForm4(TForm* owner)
     : TForm(owner, Qt::Window | Qt::FramelessWindowHint)
     , im(new TImage(ClientArea()))
     , ReleaseTimer(kReleaseAfterMs, [this] { releaseWindow(); })
+    , game(*owner)
 {
     SetCaption(tr("Náhled"));
     resize(kDesignClientSize);
@@ -37,12 +39,19 @@ TForm4::TForm4(QWidget* owner)
 
 void TForm4::ShowPicture(const QString& fileName)
 {
+    const QRect workArea = game.MonitorWorkArea();
+    const QSize frame(im->Left() * 2, im->Top() * 2);
+    im->SetMaxSize(workArea.size() - frame);
     im->Picture.LoadFromFile(fileName);
-    im->SetHeight(im->Picture.Height());
-    im->SetWidth(im->Picture.Width());
-    SetClientWidth(im->Left() * 2 + im->Width());
-    SetClientHeight(im->Top() * 2 + im->Height());
-    Show();
+    const QSize shown = im->PictureSize();
+    im->SetHeight(shown.height());
+    im->SetWidth(shown.width());
+    SetClientWidth(frame.width() + im->Width());
+    SetClientHeight(frame.height() + im->Height());
+    if (shown == QSize(im->Picture.Width(), im->Picture.Height()))
+        Show();
+    else
+        ShowCentredIn(workArea);
 }
 
 void TForm4::imClick()

@@ -1,4 +1,5 @@
-// The preview window: a card's picture at natural size in a borderless navy frame.
+// The preview window: a card's picture at natural size in a borderless navy frame, scaled down to fit
+// the screen when it is larger.
 #pragma once
 
 #include "TForm.h"
@@ -10,13 +11,14 @@ class TForm4 : public TForm {
     Q_OBJECT
 
 public:
-    explicit TForm4(QWidget* owner);
+    explicit TForm4(TForm* owner);
 
     TImage* im;
     // Lets go of the hidden window and its buffer a few seconds after the preview closed.
     TTimer ReleaseTimer;
 
-    // The picture at its natural size, in a frame fitted around it.
+    // The picture at its natural size, in a frame fitted around it; a picture that would not fit the free
+    // area of the game's screen is decoded at the size that fits, frame and all, and shown centred there.
     void ShowPicture(const QString& fileName);
     void imClick();
 
@@ -28,4 +30,6 @@ protected:
 
 private:
     void releaseWindow();
+
+    TForm& game;
 };

@@ -37,6 +37,14 @@ QSize fitKeepingShape(QSize picture, QSize control)
     return fitted;
 }
 
+// A picture a thousand times taller than wide still shows a line a pixel wide, which can be clicked.
+QSize shrunkToFit(QSize picture, QSize limit)
+{
+    if (picture.width() <= limit.width() && picture.height() <= limit.height())
+        return picture;
+    return fitKeepingShape(picture, limit).expandedTo(QSize(1, 1));
+}
+
 } // namespace
 
 QSize FitPicture(QSize picture, QSize control, bool stretch, bool proportional)
@@ -53,6 +61,8 @@ QSize FitPicture(QSize picture, QSize control, bool stretch, bool proportional)
 
 QSize DrawnSize(QSize natural, const PictureBox& box)
 {
+    if (box.autoSize && !box.maxSize.isEmpty() && !natural.isEmpty())
+        return shrunkToFit(natural, box.maxSize);
     return FitPicture(natural, box.autoSize ? natural : box.size, box.stretch, box.proportional);
 }
 

@@ -13,6 +13,7 @@ struct PictureBox {
     bool autoSize = false;     // the control takes the picture's natural size
     qreal ratio = 1;           // device pixels per logical pixel on the control's screen
     bool changingSize = false; // the size is still changing, as while a window is dragged larger
+    QSize maxSize = {};        // with autoSize, a larger picture is scaled down to fit this; empty: no limit
 };
 
 // With stretch and proportional both on, the picture is scaled up or down to fit, keeping its shape;

@@ -12,6 +12,8 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 TComboBox::TComboBox(QWidget* parent)
     : QComboBox(parent)
@@ -35,10 +37,10 @@ void TComboBox::Clear()
     clear();
 }
 
-void TComboBox::AddItem(const QString& item)
+void TComboBox::AddItems(const QStringList& items)
 {
     const QSignalBlocker blocker(this);
-    addItem(item);
+    addItems(items);
     if (sorted)
         sortItems();
 }
@@ -109,11 +111,18 @@ void TComboBox::sortItems()
     // Set names are Czech: "ch" follows "h" and "č" follows "c". Names equal but for case keep one fixed order.
     QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     czech.setCaseSensitivity(Qt::CaseInsensitive);
-    QStringList items = Items();
-    std::sort(items.begin(), items.end(), [&czech](const QString& a, const QString& b) {
-        const int order = czech.compare(a, b);
-        return order != 0 ? order < 0 : a < b;
+    // Each name's key is made once: comparing keys is far cheaper than collating two names, which a
+    // long list of sets would do thousands of times.
+    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+    for (const QString& item : Items())
+        keyed.emplace_back(czech.sortKey(item), item);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int order = a.first.compare(b.first);
+        return order != 0 ? order < 0 : a.second < b.second;
     });
+    QStringList items;
+    for (const auto& [key, item] : keyed)
+        items.append(item);
     clear();
     addItems(items);
     setCurrentIndex(selected.isEmpty() ? -1 : static_cast<int>(items.indexOf(selected)));

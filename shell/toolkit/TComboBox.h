@@ -11,7 +11,8 @@ public:
     explicit TComboBox(QWidget* parent);
 
     void Clear();
-    void AddItem(const QString& item);
+    // The list takes them in one step, however many there are.
+    void AddItems(const QStringList& items);
     QStringList Items() const;
     // Sorting orders the items in Czech alphabetical order without regard to case, and keeps them so.
     void SetSorted(bool value);

@@ -79,6 +79,24 @@ void TForm::SetFont(const QStringList& families, int pixelSize)
 void TForm::Show()
 {
     placeOnDesktop();
+    showOnTop();
+}
+
+void TForm::ShowCentredIn(const QRect& area)
+{
+    move(std::max(area.x(), area.x() + (area.width() - width()) / 2),
+         std::max(area.y(), area.y() + (area.height() - height()) / 2));
+    showOnTop();
+}
+
+QRect TForm::MonitorWorkArea() const
+{
+    const QScreen* shownOn = screen();
+    return shownOn ? shownOn->availableGeometry() : QRect();
+}
+
+void TForm::showOnTop()
+{
     show();
     raise();
     // A window that is shown takes the keyboard, so it answers keys at once.

@@ -30,11 +30,15 @@ public:
     // Centred on the desktop the first time, then shown where it was left; never with its top-left
     // corner off the desktop.
     void Show();
+    // Centred in the area, such as the free area of a screen, whatever it was before.
+    void ShowCentredIn(const QRect& area);
     void Hide() { hide(); }
     // Returns once the form has been closed.
     void ShowModal();
     void Close() { close(); }
     bool Visible() const { return isVisible(); }
+    // The free area of the screen the form is on, without the desktop's panels.
+    QRect MonitorWorkArea() const;
 
     // Runs a modal wait on this form; the real presenter of modal windows calls it.
     void RunModalLoop();
@@ -53,6 +57,7 @@ private:
     int menuHeight() const;
     void placeClientArea();
     void placeOnDesktop();
+    void showOnTop();
 
     QWidget* client;
     QMenuBar* menuBar = nullptr;

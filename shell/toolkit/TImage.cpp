@@ -185,6 +185,12 @@ void TImage::SetAutoSize(bool value)
     pictureChanged();
 }
 
+void TImage::SetMaxSize(QSize value)
+{
+    maxSize = value;
+    pictureChanged();
+}
+
 QSize TImage::PictureSize() const
 {
     return DrawnSize(QSize(Picture.Width(), Picture.Height()), Box());
@@ -192,23 +198,24 @@ QSize TImage::PictureSize() const
 
 PictureBox TImage::Box() const
 {
-    return {QSize(width, height), stretch, proportional, autoSize, devicePixelRatioF(), resizing};
+    return {QSize(width, height), stretch, proportional, autoSize, devicePixelRatioF(), resizing, maxSize};
 }
 
 void TImage::pictureChanged()
 {
     if (autoSize && !Picture.Image().isNull()) {
-        width = Picture.Width();
-        height = Picture.Height();
-        applyGeometry();
+        const QSize size = PictureSize();
+        width = size.width();
+        height = size.height();
+        applyGeometry(false);
     }
     update();
 }
 
-void TImage::applyGeometry()
+void TImage::applyGeometry(bool settles)
 {
     const QSize size(std::max(0, width), std::max(0, height));
-    if (size != QWidget::size()) {
+    if (settles && size != QWidget::size()) {
         resizing = true;
         settle.start();
     }

@@ -79,6 +79,9 @@ public:
     bool Proportional() const { return proportional; }
     void SetProportional(bool value);
     void SetAutoSize(bool value);
+    // The largest size AutoSize takes: a larger picture is scaled down to fit, keeping its shape. An
+    // empty size sets no limit.
+    void SetMaxSize(QSize value);
 
     void SetOnClick(TNotifyEvent handler) { onClick = std::move(handler); }
     // Does what a click on the control does, for the keyboard and assistive tools: a hidden control,
@@ -110,7 +113,8 @@ protected:
 private:
     friend class TPicture;
     void pictureChanged();
-    void applyGeometry();
+    // A size that keeps changing is drawn unfiltered until it settles; one the picture decided is final.
+    void applyGeometry(bool settles = true);
     void paintDrawing();
 
     // While the control keeps changing size, as in a window being dragged larger, its picture is drawn
@@ -127,6 +131,7 @@ private:
     bool stretch = false;
     bool proportional = false;
     bool autoSize = false;
+    QSize maxSize;
     bool pressed = false;
     TNotifyEvent onClick;
     QColor markColour;

@@ -2,6 +2,8 @@
 // the results dialog and the preview of a picture afterwards.
 #include "E2eTest.h"
 
+#include "support/JpegWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -151,8 +153,9 @@ protected:
             }
     }
 
-    // Starts a game of the colour set and waits until every card lies face down.
-    void startGame()
+    // The set played: a picture of each face's colour, and the back, all of them picture()'s shape; with a
+    // pair file of two colours a line, or without the back.
+    virtual void addSet()
     {
         program->addColourSet(QStringLiteral("barvy"), pairFile ? kLineFaces : kFaces, kBack, picture());
         const QString set = program->folder() + QStringLiteral("barvy/");
@@ -161,6 +164,12 @@ protected:
         if (drawnBack) {
             ASSERT_TRUE(QFile::remove(set + QStringLiteral("_o.jpg")));
         }
+    }
+
+    // Starts a game of the set and waits until every card lies face down.
+    void startGame()
+    {
+        ASSERT_NO_FATAL_FAILURE(addSet());
         program->writeSettings("[Form1]\nCB=0\n");
         ASSERT_NO_FATAL_FAILURE(start());
         const BoardCheck dealt = waitForBoard(kCols, kRows, picture(), 12);
@@ -570,3 +579,127 @@ TEST_F(GameE2e, bestThatCannotBeWrittenSaysSoAndTheResultsFollow)
     EXPECT_TRUE(QFileInfo(program->settingsPath()).isDir()) << "the folder in the file's place was replaced";
     ASSERT_RUNNING();
 }
+
+namespace {
+
+// A phone's photo on a laptop's screen: the preview is scaled down to fit the screen's free area.
+const QSize kSmallScreen(1280, 800);
+const QSize kPhoto(4000, 3000);
+
+// How sharp a row of the screen is across an edge from one colour to another: the pixels that are
+// neither near the one nor near the other.
+int blurredAcross(const QImage& screen, int y, int fromX, int toX, QColor left, QColor right)
+{
+    const auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    const int span = distance(left, right);
+    int blurred = 0;
+    for (int x = fromX; x <= toX; ++x) {
+        const QColor pixel(screen.pixel(x, y));
+        if (distance(pixel, left) > span * 15 / 100 && distance(pixel, right) > span * 15 / 100)
+            ++blurred;
+    }
+    return blurred;
+}
+
+// The desktop's free area as the window manager publishes it, in device pixels.
+QRect workArea(const XSession& x)
+{
+    const QString line = QString::fromUtf8(x.runOk(QStringLiteral("xprop"), {QStringLiteral("-root"),
+                                                                             QStringLiteral("_NET_WORKAREA")}));
+    const QStringList numbers = line.section(u'=', 1).split(u',');
+    if (numbers.size() < 4)
+        return QRect(QPoint(0, 0), x.screenSize());
+    return QRect(numbers[0].trimmed().toInt(), numbers[1].trimmed().toInt(), numbers[2].trimmed().toInt(),
+                 numbers[3].trimmed().toInt());
+}
+
+// A 4000 x 3000 photo per face, its colour on the left half and black on the right, made at run time.
+class LargePhotoE2e : public GameE2e, public testing::WithParamInterface<int> {
+protected:
+    LargePhotoE2e()
+    {
+        screenSize = kSmallScreen;
+        screenScale = GetParam();
+    }
+
+    void addSet() override
+    {
+        const QString set = program->folder() + QStringLiteral("barvy/");
+        ASSERT_TRUE(QDir().mkpath(set));
+        WriteJpeg(set + QStringLiteral("_o.jpg"), kPhoto.width(), kPhoto.height(), kBack);
+        for (int n = 0; n < kFaces.size(); ++n) {
+            QImage photo(kPhoto, QImage::Format_RGB32);
+            photo.fill(Qt::black);
+            QPainter(&photo).fillRect(QRect(0, 0, kPhoto.width() / 2, kPhoto.height()), kFaces[n]);
+            WriteJpegImage(set + QStringLiteral("face%1.jpg").arg(n + 1, 2, 10, QLatin1Char('0')), photo);
+        }
+    }
+
+    // Opens the card's picture by a click and waits until the preview shows it; the window's rectangle.
+    QRect openPreview(Cell card, QColor face)
+    {
+        x->click(layout(kCols, kRows).card(card.x(), card.y()).center());
+        const WindowId preview = x->waitForWindow(program->pid(), QStringLiteral("^Náhled$"));
+        QRect frame;
+        bool drawn = false;
+        const int inset = 14 * x->scale();
+        x->waitForScreen(
+            [&](const QImage& shot) {
+                frame = x->geometry(preview);
+                return Near(AverageColour(shot, QRect(frame.topLeft() + QPoint(inset, inset), QSize(4, 4))), face);
+            },
+            5s, &drawn);
+        EXPECT_TRUE(drawn) << "the preview does not show the card's picture";
+        return frame;
+    }
+};
+
+TEST_P(LargePhotoE2e, previewFitsTheScreenSharpAndClosesByClickAndKey)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_NO_FATAL_FAILURE(playToTheLastPair());
+    x->waitForWindow(program->pid(), QStringLiteral("^Výkon$"), 15s);
+    x->key({QStringLiteral("Return")});
+    ASSERT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Výkon$"))) << "Enter did not close the results";
+
+    const Cell shownCard(2, 3);
+    const QColor face = kFaces[knownAs(shownCard)];
+    const QRect frame = openPreview(shownCard, face);
+    const QRect free = workArea(*x);
+    const int ratio = x->scale();
+    EXPECT_TRUE(free.contains(frame)) << "the preview at " << frame.x() << ',' << frame.y() << ' ' << frame.width()
+                                      << 'x' << frame.height() << " leaves the screen";
+    EXPECT_EQ(frame.height(), free.height()) << "a landscape photo on a wide screen fills its height";
+    EXPECT_LE(std::abs((frame.left() - free.left()) - (free.right() - frame.right())), ratio) << "not centred";
+    const QRect picture = frame.adjusted(10 * ratio, 10 * ratio, -10 * ratio, -10 * ratio);
+    EXPECT_LE(std::abs(picture.width() * kPhoto.height() - picture.height() * kPhoto.width()), kPhoto.width() * ratio)
+        << "the photo's shape changed: " << picture.width() << 'x' << picture.height();
+
+    const QImage shown = x->lastScreenshot();
+    const QSize corner(4, 4);
+    EXPECT_TRUE(Near(AverageColour(shown, QRect(picture.bottomLeft() + QPoint(4, -8), corner)), face))
+        << "the photo's bottom-left corner is not on the screen";
+    EXPECT_TRUE(Near(AverageColour(shown, QRect(picture.bottomRight() - QPoint(8, 8), corner)), Qt::black))
+        << "the photo's bottom-right corner is not on the screen";
+    for (const QPoint& border : {frame.topLeft() + QPoint(3, 3), frame.bottomRight() - QPoint(5, 5)})
+        EXPECT_TRUE(Near(AverageColour(shown, QRect(border, QSize(2, 2))), kNavy, 8))
+            << "no navy frame at " << border.x() << ',' << border.y();
+    // Made for the screen's device pixels, the edge down the middle stays as sharp as the screen shows it.
+    const int edge = picture.left() + picture.width() / 2;
+    for (const int y : {picture.top() + picture.height() / 4, picture.center().y()})
+        EXPECT_LE(blurredAcross(shown, y, edge - 8, edge + 8, face, Qt::black), 1) << "the edge blurs at y " << y;
+
+    x->click(picture.center());
+    EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Náhled$"))) << "clicking the picture kept it open";
+    openPreview(shownCard, face);
+    x->key({QStringLiteral("Escape")});
+    EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Náhled$"))) << "Escape kept the preview open";
+    ASSERT_RUNNING();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, LargePhotoE2e, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& info) { return "x" + std::to_string(info.param); });
+
+} // namespace

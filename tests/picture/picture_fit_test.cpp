@@ -56,6 +56,28 @@ TEST(DrawnSize, followsTheBoxOrTheNaturalSizeWhenTheBoxTakesIt)
     EXPECT_TRUE(DrawnSize({-1, -1}, card).isEmpty()) << "no picture";
 }
 
+// A picture that takes its natural size with a largest size, as the preview on a screen: scaled down to
+// fit when larger, keeping its shape, never below a pixel a side; left alone when it fits.
+TEST(DrawnSize, naturalSizeUpToTheLargestSize)
+{
+    const struct {
+        QSize natural;
+        QSize largest;
+        QSize drawn;
+    } cases[] = {
+        {{400, 300}, {1260, 780}, {400, 300}},    {{1260, 780}, {1260, 780}, {1260, 780}},
+        {{4000, 3000}, {1260, 780}, {1040, 780}}, {{3000, 4000}, {1260, 780}, {585, 780}},
+        {{4000, 1000}, {1260, 780}, {1260, 315}}, {{1, 30000}, {1260, 780}, {1, 780}},
+        {{30000, 1}, {1260, 780}, {1260, 1}},     {{4000, 3000}, {}, {4000, 3000}},
+    };
+    for (const auto& c : cases) {
+        PictureBox preview{{10, 10}, false, true, true};
+        preview.maxSize = c.largest;
+        EXPECT_EQ(DrawnSize(c.natural, preview), c.drawn)
+            << c.natural.width() << "x" << c.natural.height() << " in " << c.largest.width() << "x" << c.largest.height();
+    }
+}
+
 TEST(DevicePixels, coverTheLogicalSizeOnEveryScreen)
 {
     const struct {

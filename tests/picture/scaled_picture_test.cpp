@@ -102,6 +102,45 @@ INSTANTIATE_TEST_SUITE_P(
         Painting{"boxOfNoSizeDrawsNothing", {{0, 0}, true, true}, {0, 0}, {}, false}),
     [](const testing::TestParamInfo<Painting>& info) { return std::string(info.param.name); });
 
+// A photo larger than the screen, shown at the size that fits: libjpeg decodes the smallest eighth that
+// covers that size in device pixels, and what is painted is exactly those pixels, painted 1:1.
+struct ShownSize {
+    const char* name;
+    QSize stored;
+    int orientation;
+    QSize largest; // in logical pixels
+    qreal ratio;
+    QSize decoded;
+    QSize shown; // in logical pixels
+};
+
+class DecodedForTheSizeShown : public ScaledPictureTest, public testing::WithParamInterface<ShownSize> {};
+
+TEST_P(DecodedForTheSizeShown, isDecodedAtAnEighthAndDrawnAtThatSize)
+{
+    const ShownSize& c = GetParam();
+    const QString large = dir.filePath(QStringLiteral("large.jpg"));
+    WriteJpegImage(large, QImage(c.stored, QImage::Format_RGB32), ExifWithOrientation(c.orientation));
+    PictureBox box{{10, 10}, false, true, true, c.ratio};
+    box.maxSize = c.largest;
+    ScaledPicture picture(cache);
+    picture.Load(large, box);
+    const PictureDrawing drawing = picture.Drawing(box);
+    EXPECT_EQ(picture.Image().size(), c.decoded);
+    EXPECT_EQ(drawing.image.size(), DevicePixels(c.shown, c.ratio));
+    EXPECT_EQ(drawing.image.devicePixelRatio(), c.ratio);
+    EXPECT_EQ(drawing.target, QRectF(QPointF(0, 0), c.shown));
+    EXPECT_EQ(cache.Decodes(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DecodedForTheSizeShown,
+    testing::Values(ShownSize{"photoOn1280x800", {4000, 3000}, 1, {1260, 780}, 1, {1500, 1125}, {1040, 780}},
+                    ShownSize{"photoOn1280x800At200Percent", {4000, 3000}, 1, {620, 380}, 2, {1500, 1125}, {506, 380}},
+                    ShownSize{"uprightPortraitOn1280x800", {4000, 3000}, 6, {1260, 780}, 1, {750, 1000}, {585, 780}},
+                    ShownSize{"photoOn2560x1440", {4000, 3000}, 1, {2540, 1420}, 1, {2000, 1500}, {1893, 1420}}),
+    [](const testing::TestParamInfo<ShownSize>& info) { return std::string(info.param.name); });
+
 TEST_F(ScaledPictureTest, nothingLoadedDrawsNothing)
 {
     ScaledPicture picture(cache);

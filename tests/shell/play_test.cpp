@@ -10,6 +10,7 @@
 #include "support/ProcessMemory.h"
 #include "support/Quarters.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -237,16 +239,15 @@ TEST_F(PlayTest, newDealHidesThePreview)
     EXPECT_EQ(form->board().TurnState, 1) << "dealt cards turn again";
 }
 
+// A picture larger than the free area of the game's screen, frame and all, is scaled down to fit it,
+// keeping its shape, and shown centred there, so it can be seen whole and clicked closed. A later preview
+// keeps its corner, but never one a window manager pushed off the desktop.
 class PreviewPlacementTest : public PlayTest, public testing::WithParamInterface<QSize> {};
 
-// A picture larger than the screen opens centred where it fits, its top-left corner on the desktop. A
-// later preview keeps its corner, but never one a window manager pushed off the desktop, so that every
-// preview can be seen and clicked closed.
-TEST_P(PreviewPlacementTest, cornerIsNeverAboveOrLeftOfTheDesktop)
+TEST_P(PreviewPlacementTest, largePictureFitsTheScreenCentred)
 {
     const QSize picture = GetParam();
-    const QSize window = picture + QSize(20, 20);
-    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect desktop = form->screen()->availableGeometry();
     findEveryPair();
     blinkToTheEnd();
     const QString large = form->board().Cards[3][2].FileName;
@@ -255,12 +256,23 @@ TEST_P(PreviewPlacementTest, cornerIsNeverAboveOrLeftOfTheDesktop)
 
     click(3, 2);
     ASSERT_TRUE(preview.Visible());
-    EXPECT_EQ(QSize(preview.ClientWidth(), preview.ClientHeight()), window);
-    EXPECT_EQ(preview.pos(), QPoint(std::max(desktop.x(), desktop.x() + (desktop.width() - window.width()) / 2),
-                                    std::max(desktop.y(), desktop.y() + (desktop.height() - window.height()) / 2)));
+    const QSize window(preview.ClientWidth(), preview.ClientHeight());
+    const QSize shown(preview.im->Width(), preview.im->Height());
+    EXPECT_EQ(window, shown + QSize(20, 20)) << "the navy frame is kept";
+    EXPECT_EQ(preview.im->PictureSize(), shown);
+    EXPECT_TRUE(window.width() == desktop.width() || window.height() == desktop.height())
+        << "not as large as fits: " << window.width() << "x" << window.height();
+    EXPECT_LE(std::abs(qint64{shown.width()} * picture.height() - qint64{shown.height()} * picture.width()),
+              std::max(picture.width(), picture.height()))
+        << "the shape changed: " << shown.width() << "x" << shown.height();
+    EXPECT_EQ(QRect(preview.pos(), window),
+              QRect(desktop.topLeft() + QPoint((desktop.width() - window.width()) / 2,
+                                               (desktop.height() - window.height()) / 2),
+                    window))
+        << "not centred in the free area";
 
-    // Where a window manager may put a window larger than the screen: centred, its corner far off.
-    const QPoint pushed = desktop.center() - QPoint(window.width() / 2, window.height() / 2);
+    // Where a window manager may put a window: far off the top-left corner of the desktop.
+    const QPoint pushed = desktop.topLeft() - QPoint(300, 200);
     preview.move(pushed);
     // A picture one pixel wide is clicked where it is.
     QTest::mouseClick(preview.im, Qt::LeftButton, {}, preview.im->rect().center());
@@ -269,21 +281,49 @@ TEST_P(PreviewPlacementTest, cornerIsNeverAboveOrLeftOfTheDesktop)
     click(other.x(), other.y());
     ASSERT_TRUE(preview.Visible());
     EXPECT_EQ(preview.ClientWidth(), 36);
-    EXPECT_EQ(preview.pos(), QPoint(std::max(desktop.x(), pushed.x()), std::max(desktop.y(), pushed.y())));
+    EXPECT_EQ(preview.pos(), desktop.topLeft());
 }
 
 INSTANTIATE_TEST_SUITE_P(OversizePictures, PreviewPlacementTest,
-                         testing::Values(QSize(1, 30000), QSize(30000, 1), QSize(1200, 900)),
+                         testing::Values(QSize(1, 30000), QSize(30000, 1), QSize(1200, 900), QSize(4000, 3000),
+                                         QSize(900, 4000)),
                          [](const testing::TestParamInfo<QSize>& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
 
-// A closed preview gives back the memory of its picture and, a few seconds later, of its window's buffer
-// at that size.
+// A photo larger than the screen is decoded at the size shown, not in full, and closes as any preview.
+TEST_F(PlayTest, largePhotoIsDecodedAtTheSizeShownAndClosesByKeyAndClick)
+{
+    findEveryPair();
+    blinkToTheEnd();
+    WriteJpeg(form->board().Cards[3][2].FileName, 4000, 3000);
+    TForm4& preview = *form->Form4;
+    click(3, 2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    preview.repaint();
+    const QSize shown(preview.im->Width(), preview.im->Height());
+    const QSize decoded = preview.im->Picture.Image().size();
+    EXPECT_LT(decoded.width(), 4000) << "decoded in full";
+    EXPECT_GE(decoded.width(), shown.width());
+    EXPECT_GE(decoded.height(), shown.height());
+    EXPECT_EQ(preview.im->Picture.Width(), 4000) << "the natural size is still known";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &preview; }))
+        << "the preview did not take the keyboard";
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(preview.Visible()) << "Escape kept the preview open";
+    click(3, 2);
+    ASSERT_TRUE(preview.Visible());
+    click(*preview.im);
+    EXPECT_FALSE(preview.Visible()) << "a click on the picture kept the preview open";
+}
+
+// A closed preview gives back the memory of its picture and, a few seconds later, of its window's buffer.
+// A giant picture never takes memory at its natural size: it is decoded at the size the screen shows.
 TEST_F(PlayTest, closingAGiantPreviewGivesItsMemoryBack)
 {
-    // Its picture and its window at natural size, four bytes a pixel, hold at least this much.
-    constexpr long kGiantPreviewKb = 30'000'000L * 4 / 1024;
+    // A giant picture at natural size, three bytes a pixel, would hold at least this much.
+    constexpr long kGiantPictureKb = 30'000'000L * 3 / 1024;
     constexpr long kLeftOverKb = 32 * 1024;
     findEveryPair();
     blinkToTheEnd();
@@ -304,7 +344,7 @@ TEST_F(PlayTest, closingAGiantPreviewGivesItsMemoryBack)
     ReturnFreedMemory();
     const long closed = ResidentKb();
 
-    ASSERT_GT(open - before, kGiantPreviewKb) << "the preview was never resident at its size";
+    EXPECT_LT(open - before, kGiantPictureKb) << "the preview holds the picture at its natural size";
     EXPECT_LT(closed - before, kLeftOverKb) << "open " << open - before << " kB more, closed " << closed - before;
     const QPoint other = cardShowingOtherThan(giant);
     click(other.x(), other.y());

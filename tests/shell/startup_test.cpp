@@ -59,6 +59,18 @@ TEST_F(StartupTest, rememberedSetIsDealtAndNamedInTheCaption)
     EXPECT_EQ(game.board().PictureCount, 9);
 }
 
+// "č" after "c", "ch" after "h", "ř" after "r"; names equal but for case keep one fixed order.
+TEST_F(StartupTest, setListIsInCzechOrderWhateverTheCase)
+{
+    const QStringList ordered{"Abeceda", "abeceda", "cesta", "čáp", "hrad", "Chata", "chrám", "ibis",
+                              "rak", "Řeka", "zebra"};
+    for (int i = ordered.size() - 1; i >= 0; --i)
+        folder.addSet(ordered[i], 6);
+    TForm1& game = start();
+
+    EXPECT_EQ(game.cb->Items(), ordered);
+}
+
 TEST_F(StartupTest, rememberedPositionOutsideTheListFallsBackToTheDefault)
 {
     for (const char* name : {"abeceda", "b", "c", "d", "e"})
