@@ -107,11 +107,14 @@ TEST_F(PairSetsInTheWindow, aSetWithoutABackIsDealtWithTheGamesBackAndPlaysToThe
     EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 10).value(), QColor(0, 70, 110).value())
         << "the back is painted, not left empty";
 
+    // A mismatch is turned back to the drawn back.
+    const int other = partnerOf(1, 1) == QPoint(2, 1) ? 3 : 2;
     click(1, 1);
-    click(2, 1);
+    click(other, 1);
     tick(form->Ti);
     tick(form->Ti2);
-    EXPECT_TRUE(form->CardImages[1][1]->Picture.Drawn() || form->board().Cards[1][1].Id == kNone);
+    EXPECT_TRUE(form->CardImages[1][1]->Picture.Drawn());
+    EXPECT_TRUE(form->CardImages[other][1]->Picture.Drawn());
     findEveryPair();
     for (int step = 0; step < 6; ++step)
         tick(form->Ti3);
