@@ -1,12 +1,15 @@
 // The board: the fixed 6 x 5 grid of card slots, the pair table, and how far the game has got.
 #pragma once
 
+#include "PairFile.h"
+
 #include <QSize>
 #include <QString>
 
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 constexpr int kMaxCols = 6;
 constexpr int kMaxRows = 5;
@@ -34,7 +37,7 @@ private:
 };
 
 struct TCard {
-    int Id = kNone;   // pair number 1..15, or kNone when the slot holds no card
+    int Id = kNone;   // pair number 1..15, or kNone when the slot holds no card; the two cards of a pair share it
     QString FileName; // full path of the face picture; kept after the pair is found, for the preview
     int Finder = kNone; // the player who found the card's pair, from 1; kNone while it is in play
 };
@@ -96,7 +99,10 @@ struct Board {
     CardGrid Cards;
     OneBasedArray<int, kMaxPairs> Pairs; // the picture number of each pair, or kNone
     QString SetDir; // the folder of the set dealt from, ending with a slash
-    QString BackFile;
+    QString BackFile; // empty when the set has no back picture: the window draws the game's own back
+    // The pairs of a set with a pair file, each of two pictures; empty for a set whose faces pair with
+    // themselves. A picture number then counts these pairs.
+    std::vector<PicturePair> PairLines;
     int PictureCount = 0;
     // The grid of the level asked for. A level refused for too few pictures is still asked for: the game
     // on the board goes on, and the next layout spreads its cards over this grid.

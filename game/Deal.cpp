@@ -1,8 +1,11 @@
 // Dealing a game: choosing the pictures and putting each card of every pair face down on a free cell.
 #include "Game.h"
 
-#include "PictureSets.h"
+#include "FileError.h"
 #include "Random.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -40,6 +43,23 @@ Slot Game::freeSlotAtRandom() const
     return slot;
 }
 
+// A set without a pair file deals each picture twice. A face gone from the folder since it was counted
+// stops the deal, as a back that cannot be read does.
+PicturePair Game::facesOfPair(const SetPictures& pictures, int pair) const
+{
+    const int picture = state.Pairs[pair];
+    if (!state.PairLines.empty()) {
+        const PicturePair& line = state.PairLines.at(static_cast<std::size_t>(picture - 1));
+        return {state.SetDir + line.first, state.SetDir + line.second};
+    }
+    QString name;
+    FindPicture(pictures.faces, picture, name);
+    if (name.isEmpty())
+        throw FileError(FileError::Action::LoadPicture, FileError::Kind::CannotOpen, state.SetDir,
+                        QString::fromLocal8Bit(std::strerror(ENOENT)));
+    return {state.SetDir + name, state.SetDir + name};
+}
+
 // A back that cannot be read stops the deal at that card: the cards before it are dealt, and the board is
 // not laid out again.
 void Game::Deal()
@@ -53,12 +73,10 @@ void Game::Deal()
     }
     // One listing serves every pair: a set may hold thousands of faces.
     const SetPictures pictures = ListSetPictures(state.SetDir + QLatin1String(kPicturePattern));
+    state.BackFile = pictures.back.isEmpty() ? QString() : state.SetDir + pictures.back;
     for (int pair = 1; pair <= state.CardCount / 2; ++pair) {
-        QString name;
-        FindPicture(pictures.faces, state.Pairs[pair], name);
-        const QString face = state.SetDir + name;
-        state.BackFile = state.SetDir + pictures.back;
-        for (int copy = 1; copy <= 2; ++copy) {
+        const PicturePair faces = facesOfPair(pictures, pair);
+        for (const QString& face : {faces.first, faces.second}) {
             const Slot slot = freeSlotAtRandom();
             view.ShowBack(slot);
             card(slot) = TCard{pair, face};

@@ -12,6 +12,14 @@ void Game::UseSet(const QString& setDir, int pictureCount)
 {
     state.SetDir = setDir;
     state.PictureCount = pictureCount;
+    state.PairLines.clear();
+}
+
+void Game::UsePairSet(const QString& setDir, std::vector<PicturePair> pairs)
+{
+    state.SetDir = setDir;
+    state.PictureCount = static_cast<int>(pairs.size());
+    state.PairLines = std::move(pairs);
 }
 
 void Game::StopPlay()

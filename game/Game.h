@@ -6,6 +6,7 @@
 #include "GameClock.h"
 #include "GameView.h"
 #include "Levels.h"
+#include "PictureSets.h"
 
 #include <utility>
 #include <QList>
@@ -21,6 +22,8 @@ public:
     // The level's grid becomes the one asked for, even when the set has too few pictures to deal it.
     void AskLevel(const Level& level);
     void UseSet(const QString& setDir, int pictureCount);
+    // A set with a pair file: its pictures are the good lines' pairs.
+    void UsePairSet(const QString& setDir, std::vector<PicturePair> pairs);
     bool SeveralPlayers() const { return state.PlayerCount > 1; }
     // The players with the most pairs: one is the winner, more are a draw.
     QList<int> Leaders() const;
@@ -57,6 +60,8 @@ private:
     Slot first() const { return {state.FirstCol, state.FirstRow}; }
     Slot second() const { return {state.SecondCol, state.SecondRow}; }
     Slot freeSlotAtRandom() const;
+    // The two face pictures of a pair's cards, as full paths.
+    PicturePair facesOfPair(const SetPictures& pictures, int pair) const;
     void ToggleCards();
     void hideEmptySlotsOutsideTheGrid();
     void startPlayers();

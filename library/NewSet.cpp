@@ -3,6 +3,7 @@
 #include "NewSet.h"
 
 #include "FileError.h"
+#include "PairFile.h"
 #include "PictureFileLimit.h"
 #include "PictureSets.h"
 #include "RegularFile.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr char kPairsFileName[] = "dvojice.txt";
 constexpr char kPictureSuffix[] = ".jpg";
 // Hidden, so that the set list never shows a copy under way or one a crash left behind.
 constexpr char kCopyFolderPattern[] = ".zapamo-nova-sada-XXXXXX";
@@ -58,7 +58,7 @@ struct CopyPlan {
 bool keptAsItIs(const QString& name)
 {
     return name.compare(QLatin1String(kBackPictureName), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1String(kPairsFileName), Qt::CaseInsensitive) == 0;
+        || name.compare(QLatin1String(kPairFileName), Qt::CaseInsensitive) == 0;
 }
 
 bool hasJpegSuffix(const QString& name)
@@ -94,7 +94,7 @@ CopyPlan planCopy(const QString& sourceFolder)
     std::stable_sort(entries.begin(), entries.end(),
                      [](const QFileInfo& a, const QFileInfo& b) { return namingRank(a) < namingRank(b); });
     CopyPlan plan;
-    QSet<QString> taken{QString::fromLatin1(kBackPictureName), QString::fromLatin1(kPairsFileName)};
+    QSet<QString> taken{QString::fromLatin1(kBackPictureName), QString::fromLatin1(kPairFileName)};
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
         if (entry.isDir())
@@ -252,6 +252,26 @@ CopyOutcome copyFile(const PlannedFile& file, const QString& folder, FileCopier&
     return outcome;
 }
 
+// A face stored under a new name ("kocka.jpeg" as "kocka.jpg") keeps its place in the pair file.
+void renameInPairFile(const CopyPlan& plan, const QString& folder)
+{
+    QHash<QString, QString> renamed;
+    const PlannedFile* pairFile = nullptr;
+    for (const PlannedFile& file : plan.files) {
+        if (file.kind == FileKind::Face && file.name != file.target)
+            renamed.insert(file.name, file.target);
+        else if (file.name.compare(QLatin1String(kPairFileName), Qt::CaseInsensitive) == 0)
+            pairFile = &file;
+    }
+    QFile copied(folder + (pairFile ? pairFile->target : QString()));
+    if (!pairFile || renamed.isEmpty() || copied.size() > kMaxPairFileBytes || !copied.open(QIODevice::ReadWrite))
+        return;
+    const QByteArray text = RenameInPairs(copied.readAll(), renamed);
+    copied.resize(0);
+    if (copied.write(text) != text.size())
+        failToWrite(copied.fileName(), EIO);
+}
+
 // Written to the disk before the set appears, so that a crash never leaves a set of empty pictures.
 void flushToDisk(const QString& folder)
 {
@@ -319,6 +339,7 @@ NewSetResult MakeSetFromFolder(const QString& sourceFolder, const QString& place
         result.outcome = NewSetResult::Outcome::NoPictures;
         return result;
     }
+    renameInPairFile(plan, folder);
     flushToDisk(folder);
     QFile::setPermissions(copy.path(), kSetFolderPermissions);
     if (!renameWithoutReplacing(copy.path(), place + name)) {

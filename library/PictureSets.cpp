@@ -102,8 +102,6 @@ SetPictures ListSetPictures(const QString& pattern)
             pictures.back = entry.name;
         }
     }
-    if (pictures.back.isEmpty())
-        pictures.back = backName;
     return pictures;
 }
 

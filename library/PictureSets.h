@@ -40,7 +40,7 @@ std::vector<DirectoryEntry> ListDirectory(const QString& pattern);
 bool PassesAttributeTest(unsigned attributes, unsigned mask);
 
 // A set folder's pictures, from one listing of the pattern: the faces in the order they are counted
-// from 1, and the back's file name, "_o.jpg" in any case ("_o.jpg" itself when the folder has none).
+// from 1, and the back's file name, "_o.jpg" in any case (empty when the folder has none).
 struct SetPictures {
     QStringList faces;
     QString back;

@@ -81,7 +81,32 @@ make_tvary() {
   back "$dir/_o.jpg" "sea green"
 }
 
+# Shapes paired with their words by a pair file, and no back: the game draws its own.
+make_slova() {
+  local dir=sets/slova
+  rm -rf "$dir" && mkdir -p "$dir"
+  local shapes=(
+    "kruh:kruh:circle 120,120 120,40"
+    "ctverec:čtverec:rectangle 45,45 195,195"
+    "trojuhelnik:trojúhelník:polygon 120,30 210,200 30,200"
+    "kosoctverec:kosočtverec:polygon 120,25 215,120 120,215 25,120"
+    "hvezda:hvězda:polygon 120,20 145,90 220,92 160,138 182,212 120,168 58,212 80,138 20,92 95,90"
+    "srdce:srdce:path 'M 120,210 C 20,140 20,50 80,45 C 105,43 120,65 120,80 C 120,65 135,43 160,45 C 220,50 220,140 120,210 Z'"
+  )
+  {
+    echo "# Each shape with its word: the two cards of a line are a pair."
+    for s in "${shapes[@]}"; do
+      local name=${s%%:*} rest=${s#*:}
+      local word=${rest%%:*}
+      shape "$dir/$name.jpg" "alice blue" "royal blue" "${rest#*:}"
+      card "$dir/slovo-$name.jpg" "lemon chiffon" "dark blue" "$word" 34
+      echo "$name.jpg = slovo-$name.jpg"
+    done
+  } > "$dir/dvojice.txt"
+}
+
 make_abeceda
 make_cisla
 make_tvary
+make_slova
 du -sh sets/*

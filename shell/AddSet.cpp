@@ -119,7 +119,8 @@ void TForm1::useNewSet(const QString& name, const NewSetResult& result)
     FillSetList(folders.SetPlaces());
     cb->SetItemIndex(cb->Items().indexOf(shown));
     const QString folder = folderOfSet(name);
-    const int pictures = CountPictures(folder + QLatin1String(kPicturePattern));
+    const PairFile pairFile = readPairs(folder);
+    const int pictures = picturesOf(folder, pairFile);
     const std::optional<LevelName> hardest = hardestLevelFor(pictures);
     QStringList said{leftOutText(result)};
     if (!hardest) {
@@ -138,7 +139,7 @@ void TForm1::useNewSet(const QString& name, const NewSetResult& result)
         LevelItem(*hardest)->setChecked(true);
         play.AskLevel(kLevels[*hardest]);
     }
-    play.UseSet(folder, pictures);
+    useSet(folder, pairFile, pictures);
     play.ChoosePictures();
     play.Deal();
     SaveSettings();

@@ -3,6 +3,7 @@
 #include "shell/Unit1.h"
 
 #include "TImage.h"
+#include "shell/GameBack.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
@@ -25,7 +26,10 @@ void TForm1::ClearSlot(Slot slot)
 void TForm1::ShowBack(Slot slot)
 {
     TImage& image = imageAt(slot);
-    image.Picture.LoadFromFile(board().BackFile);
+    if (board().BackFile.isEmpty())
+        image.Picture.Draw(PaintGameBack);
+    else
+        image.Picture.LoadFromFile(board().BackFile);
     image.SetCursor(TCursor::crHandPoint);
 }
 

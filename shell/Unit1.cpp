@@ -2,6 +2,7 @@
 #include "shell/Unit1.h"
 
 #include "PictureSets.h"
+#include "shell/PairFileReport.h"
 #include "Settings.h"
 #include "Dialogs.h"
 #include "Dispatch.h"
@@ -126,7 +127,8 @@ void TForm1::FormCreate()
     cb->SetSorted(true);
     LoadSettings();
     const QString setDir = folderOfSet(cb->Text().isEmpty() ? QString::fromLatin1(kDefaultSet) : cb->Text());
-    play.UseSet(setDir, CountPictures(setDir + QLatin1String(kPicturePattern)));
+    const PairFile pairFile = readPairs(setDir);
+    useSet(setDir, pairFile, picturesOf(setDir, pairFile));
     if (!play.HasEnoughPictures()) {
         showTooFewPictures();
         return;
@@ -263,13 +265,15 @@ void TForm1::cbChange()
     cb->SetVisible(false);
     // Typed text is only ever matched against the listed sets; it never becomes a path of its own.
     const QString name = listedSetNamed(text);
-    const int pictureCount = name.isEmpty() ? 0 : CountPictures(folderOfSet(name) + QLatin1String(kPicturePattern));
+    const QString setDir = name.isEmpty() ? QString() : folderOfSet(name);
+    const PairFile pairFile = name.isEmpty() ? PairFile() : readPairs(setDir);
+    const int pictureCount = name.isEmpty() ? 0 : picturesOf(setDir, pairFile);
     if (!play.EnoughPictures(pictureCount)) {
         showTooFewPictures();
         Application.Terminate();
         return;
     }
-    play.UseSet(folderOfSet(name), pictureCount);
+    useSet(setDir, pairFile, pictureCount);
     play.ChoosePictures();
     play.Deal();
     SaveSettings();
@@ -326,6 +330,30 @@ void TForm1::changeLevel(const Level& level)
 void TForm1::showTooFewPictures()
 {
     ShowMessage(tr("Je málo obrázků"));
+}
+
+PairFile TForm1::readPairs(const QString& setDir)
+{
+    PairFile pairFile = ReadPairFile(setDir);
+    const QString report = PairFileReport(setDir, pairFile);
+    if (!report.isEmpty())
+        ShowMessage(report);
+    return pairFile;
+}
+
+int TForm1::picturesOf(const QString& setDir, const PairFile& pairFile)
+{
+    if (pairFile.present)
+        return static_cast<int>(pairFile.pairs.size());
+    return CountPictures(setDir + QLatin1String(kPicturePattern));
+}
+
+void TForm1::useSet(const QString& setDir, const PairFile& pairFile, int pictureCount)
+{
+    if (pairFile.present)
+        play.UsePairSet(setDir, pairFile.pairs);
+    else
+        play.UseSet(setDir, pictureCount);
 }
 
 bool TForm1::findSlotOf(const TImage& control, Slot& slot) const

@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>PairFileReport</name>
+    <message>
+        <source>soubor nelze přečíst: není to obyčejný soubor, nebo je větší než %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chybí dvě jména obrázků oddělená „ = “</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text není v kódování UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>obrázek „%1“ ve složce sady není</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ není obrázek JPEG (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>obrázek „%1“ hra nepoužije: je to rub karet, nebo soubor jen pro čtení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>obrázek „%1“ už je v jiné dvojici</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V souboru dvojic sady „%1“ jsou chyby; hra hraje jen s dobrými řádky:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>řádek %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunHandler</name>
     <message>
         <source>Nastala neočekávaná chyba: %1</source>

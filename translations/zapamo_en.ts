@@ -59,6 +59,45 @@
     </message>
 </context>
 <context>
+    <name>PairFileReport</name>
+    <message>
+        <source>soubor nelze přečíst: není to obyčejný soubor, nebo je větší než %1 MiB</source>
+        <translation>the file cannot be read: it is not a regular file, or it is larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>chybí dvě jména obrázků oddělená „ = “</source>
+        <translation>two picture names separated by “ = ” are missing</translation>
+    </message>
+    <message>
+        <source>text není v kódování UTF-8</source>
+        <translation>the text is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>obrázek „%1“ ve složce sady není</source>
+        <translation>the picture “%1” is not in the set's folder</translation>
+    </message>
+    <message>
+        <source>„%1“ není obrázek JPEG (*.jpg)</source>
+        <translation>“%1” is not a JPEG picture (*.jpg)</translation>
+    </message>
+    <message>
+        <source>obrázek „%1“ hra nepoužije: je to rub karet, nebo soubor jen pro čtení</source>
+        <translation>the game does not use the picture “%1”: it is the back of the cards, or a read-only file</translation>
+    </message>
+    <message>
+        <source>obrázek „%1“ už je v jiné dvojici</source>
+        <translation>the picture “%1” is already in another pair</translation>
+    </message>
+    <message>
+        <source>V souboru dvojic sady „%1“ jsou chyby; hra hraje jen s dobrými řádky:</source>
+        <translation>The pair file “%1” has errors; the game plays with its good lines only:</translation>
+    </message>
+    <message>
+        <source>řádek %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>RunHandler</name>
     <message>
         <source>Nastala neočekávaná chyba: %1</source>

@@ -69,12 +69,21 @@ TPicture::~TPicture() = default;
 void TPicture::LoadFromFile(const QString& path)
 {
     scaled->Load(path, owner.Box());
+    drawing = nullptr;
+    owner.pictureChanged();
+}
+
+void TPicture::Draw(PainterDrawing picture)
+{
+    scaled->Clear();
+    drawing = std::move(picture);
     owner.pictureChanged();
 }
 
 void TPicture::Clear()
 {
     scaled->Clear();
+    drawing = nullptr;
     owner.pictureChanged();
 }
 
@@ -223,6 +232,10 @@ bool TImage::event(QEvent* event)
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    if (Picture.Drawn()) {
+        paintDrawing();
+        return;
+    }
     const PictureDrawing drawing = Picture.scaled->Drawing(Box());
     if (drawing.image.isNull())
         return;
@@ -231,6 +244,19 @@ void TImage::paintEvent(QPaintEvent*)
     painter.drawImage(drawing.target, drawing.image);
     if (!markText.isEmpty())
         paintMark(painter, drawing.target.toAlignedRect().intersected(rect()), markColour, markTextColour, markText);
+}
+
+// Painted at every paint, so it is sharp at any size and device pixel ratio; it lies where a square
+// picture would, from the top-left corner.
+void TImage::paintDrawing()
+{
+    const qreal side = std::min(width, height);
+    if (side <= 0)
+        return;
+    const QRectF box(QPointF(0, 0), QSizeF(side, side));
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Picture.drawing(painter, box);
 }
 
 void TImage::SetMark(const QColor& colour, const QColor& textColour, const QString& text)

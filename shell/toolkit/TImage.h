@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
+class QRectF;
 class ScaledPicture;
 class TImage;
 struct PictureBox;
@@ -18,7 +20,10 @@ enum class TCursor { crArrow, crHandPoint, crHourGlass };
 // A click action; an empty one means the control ignores clicks.
 using TNotifyEvent = std::function<void(TImage& Sender)>;
 
-// A control's picture, decoded for the size the control draws it at.
+// A picture drawn by the program rather than read from a file, painted into a square box of any size.
+using PainterDrawing = std::function<void(QPainter& painter, const QRectF& box)>;
+
+// A control's picture, decoded for the size the control draws it at, or drawn.
 class TPicture {
 public:
     explicit TPicture(TImage& owner);
@@ -29,9 +34,12 @@ public:
     // Shows the file's picture; throws with a message naming the file when it cannot be decoded,
     // and then keeps the picture it had.
     void LoadFromFile(const QString& path);
+    // Shows the drawing, square and as large as the control allows, at the screen's own density.
+    void Draw(PainterDrawing drawing);
     // Shows nothing.
     void Clear();
-    // The file whose picture is shown; empty when none is.
+    bool Drawn() const { return static_cast<bool>(drawing); }
+    // The file whose picture is shown; empty when none is, or when a drawing is.
     const QString& FileName() const;
     // The natural size, upright.
     int Width() const;
@@ -43,6 +51,7 @@ private:
     // The control paints what its picture decides to draw for the control's box.
     friend class TImage;
     TImage& owner;
+    PainterDrawing drawing;
     // Behind a pointer, so that the game and its windows see the control and not the decoder.
     std::unique_ptr<ScaledPicture> scaled;
 };
@@ -106,6 +115,7 @@ private:
     void pictureChanged();
     // A size that keeps changing is drawn unfiltered until it settles; one the picture decided is final.
     void applyGeometry(bool settles = true);
+    void paintDrawing();
 
     // While the control keeps changing size, as in a window being dragged larger, its picture is drawn
     // unfiltered; the smooth picture follows once the size has settled.

@@ -26,6 +26,18 @@ const QList<QColor> kFaces = {QColor(230, 30, 30),  QColor(30, 200, 30),  QColor
                               QColor(240, 220, 20), QColor(220, 40, 220), QColor(245, 245, 245)};
 constexpr int kCols = 4;
 constexpr int kRows = 3;
+// A pair file's set: its line n pairs face n with face n + 6, each in a colour of its own.
+// Full hues 30 degrees apart, so that no two are near.
+const QList<QColor> kLineFaces = [] {
+    QList<QColor> colours;
+    for (int n = 0; n < 12; ++n)
+        colours.append(QColor::fromHsv(n * 30, 255, 255));
+    return colours;
+}();
+// The drawn back is square, and so are the faces beside it, so the board's layout is that of any set.
+const QSize kSquarePicture(48, 48);
+// The game's own back, drawn for a set without a back picture.
+const QColor kDrawnBack(0, 70, 110);
 constexpr int kBackShown = -1;
 constexpr int kUnknown = -2;
 
@@ -141,16 +153,26 @@ protected:
             }
     }
 
-    // The set played: a picture of each face's colour, and the back, all of them kPicture's shape.
-    virtual void addSet() { program->addColourSet(QStringLiteral("barvy"), kFaces, kBack, kPicture); }
+    // The set played: a picture of each face's colour, and the back, all of them picture()'s shape; with a
+    // pair file of two colours a line, or without the back.
+    virtual void addSet()
+    {
+        program->addColourSet(QStringLiteral("barvy"), pairFile ? kLineFaces : kFaces, kBack, picture());
+        const QString set = program->folder() + QStringLiteral("barvy/");
+        if (pairFile)
+            writePairFile(set + QStringLiteral("dvojice.txt"));
+        if (drawnBack) {
+            ASSERT_TRUE(QFile::remove(set + QStringLiteral("_o.jpg")));
+        }
+    }
 
     // Starts a game of the set and waits until every card lies face down.
     void startGame()
     {
-        addSet();
+        ASSERT_NO_FATAL_FAILURE(addSet());
         program->writeSettings("[Form1]\nCB=0\n");
         ASSERT_NO_FATAL_FAILURE(start());
-        const BoardCheck dealt = waitForBoard(kCols, kRows, kPicture, 12);
+        const BoardCheck dealt = waitForBoard(kCols, kRows, picture(), 12);
         ASSERT_TRUE(dealt.problems.isEmpty()) << dealt.problems.join('\n').toStdString();
         QList<std::pair<Cell, int>> allBacks;
         for (const Cell& cell : cells)
@@ -158,13 +180,37 @@ protected:
         ASSERT_TRUE(waitUntilShown(allBacks)) << "a new game does not start with every card face down";
     }
 
-    // The face a card shows, kBackShown for the back, or kUnknown for neither.
+    static void writePairFile(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int line = 1; line <= kFaces.size(); ++line)
+            file.write(QStringLiteral("face%1.jpg = face%2.jpg\n")
+                           .arg(line, 2, 10, QLatin1Char('0'))
+                           .arg(line + kFaces.size(), 2, 10, QLatin1Char('0'))
+                           .toUtf8());
+    }
+
+    // The pair a card shows (its face, or its line in a pair file's set), kBackShown for the back, or
+    // kUnknown for neither.
     int shownOn(const QImage& screen, Cell cell) const
     {
-        const QColor colour = layout(kCols, kRows).cornerColour(screen, cell.x(), cell.y(), kPicture);
-        if (Near(colour, kBack))
+        const QColor colour = drawnBack ? backSpotColour(screen, cell)
+                                        : layout(kCols, kRows).cornerColour(screen, cell.x(), cell.y(), picture());
+        if (Near(colour, drawnBack ? kDrawnBack : kBack))
             return kBackShown;
-        return ClosestColour(colour, kFaces).value_or(kUnknown);
+        const std::optional<int> face = ClosestColour(colour, pairFile ? kLineFaces : kFaces);
+        return face ? *face % static_cast<int>(kFaces.size()) : kUnknown;
+    }
+
+    QSize picture() const { return drawnBack ? kSquarePicture : kPicture; }
+
+    // The drawn back's lines cross at its centre: a spot just beside it shows the back's ground, as it
+    // shows a flat face's colour.
+    QColor backSpotColour(const QImage& screen, Cell cell) const
+    {
+        const QRect square = layout(kCols, kRows).picture(cell.x(), cell.y(), kSquarePicture);
+        return AverageColour(screen, QRect(square.center() + QPoint(square.width() / 12, 0), QSize(2, 2)));
     }
 
     // Screenshots until every listed card shows its face (or the back); false when the time is up.
@@ -291,6 +337,8 @@ protected:
     }
 
     QList<Cell> cells;
+    bool pairFile = false;
+    bool drawnBack = false;
     bool byKeyboard = false;
     Cell marked{1, 1};
     int attempts = 0;
@@ -420,6 +468,41 @@ TEST_F(GameE2e, wholeGameByKeyboard)
     EXPECT_TRUE(drawn) << "Space after the game did not show the card's picture";
     x->key({QStringLiteral("Escape")});
     EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Náhled$"))) << "Escape kept the preview open";
+    ASSERT_RUNNING();
+}
+
+// A phone's folder has no back: the game deals it with its own drawn back, and it plays to the results.
+TEST_F(GameE2e, setWithoutABackPlaysToTheEndWithTheGamesOwnBack)
+{
+    drawnBack = true;
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_NO_FATAL_FAILURE(playToTheLastPair());
+    QRect dialog;
+    EXPECT_EQ(shownAttempts(dialog), attempts) << "the results show another number of attempts";
+    ASSERT_RUNNING();
+}
+
+// Two cards of different colours make a pair when the pair file puts them on one line.
+TEST_F(GameE2e, pairFileSetPlaysToTheEndByClicking)
+{
+    pairFile = true;
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_NO_FATAL_FAILURE(playToTheLastPair());
+    QRect dialog;
+    EXPECT_EQ(shownAttempts(dialog), attempts) << "the results show another number of attempts";
+    ASSERT_RUNNING();
+}
+
+TEST_F(GameE2e, pairFileSetPlaysToTheEndByKeyboard)
+{
+    pairFile = true;
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    byKeyboard = true;
+    ASSERT_NO_FATAL_FAILURE(playToTheLastPair());
+    QRect dialog;
+    EXPECT_EQ(shownAttempts(dialog), attempts) << "the results show another number of attempts";
+    x->key({QStringLiteral("Return")});
+    EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Výkon$"))) << "Enter did not close the results";
     ASSERT_RUNNING();
 }
 

@@ -4,6 +4,7 @@
 #include "E2eTest.h"
 #include "ScreenReader.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <array>
@@ -94,7 +95,10 @@ protected:
     // Starts a game of six coloured pairs and waits until Orca has read the main window's title.
     void startGame()
     {
-        program->addColourSet(QStringLiteral("barvy"), FaceColours(kPairs), kBack, kPicture);
+        program->addColourSet(QStringLiteral("barvy"), FaceColours(pairFile ? 2 * kPairs : kPairs), kBack, kPicture);
+        if (pairFile) {
+            ASSERT_NO_FATAL_FAILURE(writePairFile());
+        }
         program->writeSettings("[Form1]\nCB=0\n");
         ASSERT_NO_FATAL_FAILURE(start());
         ASSERT_TRUE(reader->waitForSpeech(0, kWindowTitle, kHearing)) << "Orca did not read the window's title";
@@ -115,8 +119,21 @@ protected:
         return reader->spokenSince(sinceKey).join(QStringLiteral(" | ")).toStdString();
     }
 
+    // Line n of the pair file pairs face n with face n + kPairs.
+    void writePairFile() const
+    {
+        QFile file(program->folder() + QStringLiteral("barvy/dvojice.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int line = 1; line <= kPairs; ++line)
+            file.write(QStringLiteral("face%1.jpg = face%2.jpg\n")
+                           .arg(line, 2, 10, QLatin1Char('0'))
+                           .arg(line + kPairs, 2, 10, QLatin1Char('0'))
+                           .toUtf8());
+    }
+
     std::unique_ptr<ScreenReader> reader;
     SpeechMark sinceKey = 0;
+    bool pairFile = false;
 };
 
 // The list of sets is heard by its name, whatever set it shows, and a set chosen from it is named.
@@ -184,7 +201,9 @@ protected:
                            << " did not say its face: " << heardSinceKey();
         if (!heard)
             return kUnknown;
-        knownAs(cell) = kFaceName.match(*heard).captured(1).toInt() - 1;
+        lastFaceHeard = kFaceName.match(*heard).captured(1).toInt();
+        // In a pair file's set a card is known by its line.
+        knownAs(cell) = (lastFaceHeard - 1) % kPairs;
         return knownAs(cell);
     }
 
@@ -218,6 +237,7 @@ protected:
         ASSERT_TRUE(first) << "no card left to turn with " << pairsFound << " pairs found";
         const int firstFace = turn(*first);
         ASSERT_NE(firstFace, kUnknown);
+        const int firstHeard = lastFaceHeard;
         turnedFirst = *first;
         std::optional<Cell> second = pick(firstFace, *first);
         if (!second)
@@ -236,6 +256,7 @@ protected:
         if (pair) {
             isFound(*first) = isFound(*second) = true;
             ++pairsFound;
+            pairsOfTwoNames += firstHeard != lastFaceHeard ? 1 : 0;
         }
     }
 
@@ -272,6 +293,9 @@ protected:
     std::optional<Cell> turnedFirst;
     int attempts = 0;
     int pairsFound = 0;
+    // Pairs whose two cards were heard by two different names.
+    int pairsOfTwoNames = 0;
+    int lastFaceHeard = 0;
 
 private:
     std::array<std::array<int, kRows + 1>, kCols + 1> known = [] {
@@ -366,6 +390,19 @@ TEST_F(ScreenReaderGameByEar, keyOnlyGameIsHeardCardByCardAndTheResultsAreRead)
     ASSERT_FALSE(HasFatalFailure());
     // The board's size is said when the board comes into view, not again with every turn.
     EXPECT_LE(reader->spokenSince(sinceStart).join(u'|').count(QStringLiteral("4 × 3")), 1);
+    ASSERT_TRUE(attemptsHeard);
+    EXPECT_EQ(*attemptsHeard, attempts);
+    ASSERT_RUNNING();
+}
+
+// A pair file's set by ear: each card of a pair says its own picture's name, and the two make a pair.
+TEST_F(ScreenReaderGameByEar, pairFileSetIsHeardByBothNamesOfEachPair)
+{
+    pairFile = true;
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    const std::optional<int> attemptsHeard = playToTheResults();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(pairsOfTwoNames, kPairs) << "a pair was not heard as its two pictures";
     ASSERT_TRUE(attemptsHeard);
     EXPECT_EQ(*attemptsHeard, attempts);
     ASSERT_RUNNING();

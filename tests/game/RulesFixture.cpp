@@ -75,6 +75,20 @@ void RulesFixture::start(int faces, LevelName level)
     ASSERT_TRUE(chooseLevel(level)) << "the set has too few pictures for the level";
 }
 
+void RulesFixture::startPairs(int lines, LevelName level)
+{
+    std::vector<PicturePair> pairs;
+    QStringList files{QStringLiteral("_o.jpg")};
+    for (int line = 1; line <= lines; ++line) {
+        pairs.push_back({QStringLiteral("picture%1.jpg").arg(line, 2, 10, QLatin1Char('0')),
+                         QStringLiteral("word%1.jpg").arg(line, 2, 10, QLatin1Char('0'))});
+        files << pairs.back().first << pairs.back().second;
+    }
+    game.UsePairSet(makeSet(0, files), pairs);
+    SetRandSeed(kSeed);
+    ASSERT_TRUE(chooseLevel(level)) << "the set has too few pairs for the level";
+}
+
 bool RulesFixture::chooseLevel(LevelName level)
 {
     game.AskLevel(kLevels[level]);

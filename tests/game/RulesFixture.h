@@ -29,6 +29,9 @@ protected:
     QString makeSet(int faces, const QStringList& otherFiles = {});
     // Deals a game at the level from a set of that many faces, from a fixed seed.
     void start(int faces, LevelName level = VeryEasy);
+    // The same from a set with a pair file of that many lines, each "pictureNN.jpg = wordNN.jpg"; the
+    // pictures and the words are faces of their own too.
+    void startPairs(int lines, LevelName level = VeryEasy);
     // The commands as the window gives them: a level, or "Nová", refused when the set has too few
     // pictures. Each returns whether it dealt.
     bool chooseLevel(LevelName level);

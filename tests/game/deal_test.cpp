@@ -131,7 +131,7 @@ TEST_P(TheBack, isTheSetsBackFileInAnyCaseAndNeverAFace)
     const QString set = makeSet(6, GetParam().files);
     game.UseSet(set, 6);
     ASSERT_TRUE(chooseLevel(VeryEasy));
-    EXPECT_EQ(game.board().BackFile, set + GetParam().back);
+    EXPECT_EQ(game.board().BackFile, *GetParam().back ? set + GetParam().back : QString());
     for (const auto [col, row] : GridScan(4, 3))
         EXPECT_NE(game.board().Cards[col][row].FileName.compare(game.board().BackFile, Qt::CaseInsensitive), 0);
 }
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, TheBack,
                          testing::Values(BackRow{"lowerCase", {"_o.jpg"}, "_o.jpg"},
                                          BackRow{"capitals", {"_O.JPG"}, "_O.JPG"},
                                          BackRow{"exactNameBesideCapitals", {"_O.JPG", "_o.jpg"}, "_o.jpg"},
-                                         BackRow{"missing", {}, "_o.jpg"}),
+                                         BackRow{"missingLeavesTheBackToTheWindow", {}, ""}),
                          [](const testing::TestParamInfo<BackRow>& info) { return std::string(info.param.name); });
 
 // A new deal forgets the game before: its attempts, faces, blink and results, and closes its preview.

@@ -224,6 +224,21 @@ TEST_F(NewSetTest, keepsEveryByteOfAPhotoItsExifIncluded)
     EXPECT_EQ(content(copied("IMG_0001.jpg")), photo);
 }
 
+// Without this, a pair naming "kocka.jpeg" would name a picture the set no longer has.
+TEST_F(NewSetTest, thePairFileNamesTheFacesAsTheyAreStored)
+{
+    jpeg("kocka.jpeg");
+    jpeg("slovo kocka.JPG");
+    jpeg("pes.jpg");
+    jpeg("slovo pes.jpg");
+    write("Dvojice.txt", "# zvířata\r\nkocka.jpeg = slovo kocka.JPG\r\npes.jpg = slovo pes.jpg\r\nkocka.jpeg\r\n");
+
+    make();
+
+    EXPECT_EQ(content(copied("Dvojice.txt")),
+              "# zvířata\r\nkocka.jpg = slovo kocka.jpg\r\npes.jpg = slovo pes.jpg\r\nkocka.jpeg\r\n");
+}
+
 // Copied from a disc, photos are read-only; the game would leave such faces out.
 TEST_F(NewSetTest, readOnlyPicturesAreCopiedWritableAndCounted)
 {

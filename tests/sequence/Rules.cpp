@@ -1,6 +1,7 @@
 // What must hold after every step, with the little remembered from step to step.
 #include "sequence/Rules.h"
 
+#include "sequence/PairRules.h"
 #include "sequence/PlayerRules.h"
 #include "sequence/StateRules.h"
 #include "sequence/StepRules.h"
@@ -60,6 +61,8 @@ std::vector<Breach> Rules::Check(const std::optional<Step>& step, const Observat
     }
     if (step && last)
         note(CheckTurnPassing(*step, *last, seen, dealtAnew(*last, seen)));
+    if (step && last && !dealtAnew(*last, seen))
+        note(CheckPairFound(*last, seen));
     rememberTurns(seen);
     last = seen;
     note(checkMessages(messages));

@@ -114,7 +114,8 @@ std::optional<Breach> CheckKeyboard(const Observation& seen)
     return Breach{QStringLiteral("the keyboard is on ") + placeWords(seen), seen.keyboardWidget};
 }
 
-// A dealt game names its set in the caption, and its cards and back come from that set's folder.
+// A dealt game names its set in the caption, and its cards and back come from that set's folder (a set
+// without a back has the game's own).
 std::optional<Breach> CheckCaption(const Observation& seen, const QString& programFolder)
 {
     if (!seen.dealt())
@@ -130,7 +131,7 @@ std::optional<Breach> CheckCaption(const Observation& seen, const QString& progr
         if (!slot.fileName.isEmpty() && !slot.fileName.startsWith(folder))
             return Breach{QStringLiteral("a card comes from another folder than the caption's set"), slot.fileName};
     }
-    if (!seen.backFile.startsWith(folder))
+    if (!seen.backFile.isEmpty() && !seen.backFile.startsWith(folder))
         return Breach{QStringLiteral("the back comes from another folder than the caption's set"), seen.backFile};
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "support/ProgramFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <random>
@@ -16,11 +17,32 @@ const QRegularExpression kSeed(QStringLiteral("^seed=([0-9]+)$"));
 const QRegularExpression kRemembered(QStringLiteral("^ini=([0-9]+)$"));
 const QRegularExpression kPlayers(QStringLiteral("^players=([1-4])$"));
 constexpr int kMostPlayers = 4;
-const QRegularExpression kSet(QStringLiteral("^([^:=\\s]+):([0-9]+)(?::([^:\\s]+))?$"));
+const QRegularExpression kSet(QStringLiteral("^([^:=/\\s]+):([0-9]+)(?:/([0-9]+))?(?::([^:\\s]+))?$"));
+// The back word of a set without a back.
+constexpr char kNoBack[] = "-";
 
 bool chance(std::mt19937& random, int percent)
 {
     return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+}
+
+QString backNamed(const QString& word)
+{
+    if (word.isEmpty())
+        return QString::fromLatin1(kDefaultBack);
+    return word == QLatin1String(kNoBack) ? QString() : word;
+}
+
+void writePairFile(const QString& setFolder, const SetRecipe& set)
+{
+    QFile file(setFolder + QStringLiteral("dvojice.txt"));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    for (int line = 1; line <= set.pairLines; ++line)
+        file.write(QStringLiteral("face%1.jpg = face%2.jpg\n")
+                       .arg(line, 2, 10, QLatin1Char('0'))
+                       .arg(line + set.pairLines, 2, 10, QLatin1Char('0'))
+                       .toUtf8());
 }
 
 } // namespace
@@ -32,8 +54,10 @@ QString World::Text() const
         words.append(QLatin1String(kOnX11));
     for (const SetRecipe& set : sets) {
         QString word = QStringLiteral("%1:%2").arg(set.name).arg(set.faces);
+        if (set.pairLines > 0)
+            word += QStringLiteral("/%1").arg(set.pairLines);
         if (set.backName != QLatin1String(kDefaultBack))
-            word += u':' + set.backName;
+            word += u':' + (set.backName.isEmpty() ? QString::fromLatin1(kNoBack) : set.backName);
         words.append(word);
     }
     if (rememberedSet >= 0)
@@ -56,8 +80,8 @@ std::optional<World> World::Parse(const QString& text)
         else if (const auto match = kPlayers.match(word); match.hasMatch())
             world.players = match.captured(1).toInt();
         else if (const auto match = kSet.match(word); match.hasMatch())
-            world.sets.push_back({match.captured(1), match.captured(2).toInt(),
-                                  match.captured(3).isEmpty() ? QString::fromLatin1(kDefaultBack) : match.captured(3)});
+            world.sets.push_back({match.captured(1), match.captured(2).toInt(), backNamed(match.captured(4)),
+                                  match.captured(3).toInt()});
         else
             return std::nullopt;
     }
@@ -83,6 +107,10 @@ World World::Random(std::uint32_t seed)
     if (chance(random, 20))
         world.rememberedSet = static_cast<int>(random() % world.sets.size());
     world.players = 1 + static_cast<int>(random() % kMostPlayers);
+    // Six pairs of two different faces, sometimes without a back.
+    if (chance(random, 30))
+        world.sets.push_back({QStringLiteral("slova"), 12,
+                              chance(random, 50) ? QString::fromLatin1(kDefaultBack) : QString(), 6});
     return world;
 }
 
@@ -91,8 +119,12 @@ void World::Build(const ProgramFolder& folder) const
     for (const SetRecipe& set : sets) {
         const QString setFolder = folder.path() + set.name + u'/';
         WritePictureSet(setFolder, set.faces);
-        if (set.backName != QLatin1String(kDefaultBack))
+        if (set.backName.isEmpty())
+            QDir(setFolder).remove(QLatin1String(kDefaultBack));
+        else if (set.backName != QLatin1String(kDefaultBack))
             QDir(setFolder).rename(QLatin1String(kDefaultBack), set.backName);
+        if (set.pairLines > 0)
+            writePairFile(setFolder, set);
     }
     if (rememberedSet >= 0)
         folder.writeSettings(QStringLiteral("[Form1]\nCB=%1\n").arg(rememberedSet).toUtf8());

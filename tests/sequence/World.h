@@ -1,7 +1,7 @@
 // The program folder a sequence is played in: the picture sets beside the program, the remembered set,
 // the seed the deals are drawn from, and whether it is played on a real X server. Its text form heads a
-// sequence row, e.g. "seed=7 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1", "seed=7 x11 abeceda:10" or
-// "seed=7 abeceda:10 players=3".
+// sequence row, e.g. "seed=7 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1", "seed=7 x11 abeceda:10",
+// "seed=7 abeceda:10 players=3" or "seed=7 abeceda:10 slova:12/6:-" (a pair file of six lines, no back).
 #pragma once
 
 #include <QString>
@@ -15,7 +15,9 @@ class ProgramFolder;
 struct SetRecipe {
     QString name;
     int faces = 0;
-    QString backName = QStringLiteral("_o.jpg");
+    QString backName = QStringLiteral("_o.jpg"); // empty for a set without a back
+    // The lines of the set's pair file, line n pairing face n with face n + pairLines; 0 for no pair file.
+    int pairLines = 0;
 
     bool operator==(const SetRecipe&) const = default;
 };
@@ -30,7 +32,7 @@ struct World {
     QString Text() const;
     static std::optional<World> Parse(const QString& text);
     // A world drawn from the seed: small sets, some too small for the larger levels, one set named
-    // as another but for case, one whose back picture is named in capitals.
+    // as another but for case, one whose back picture is named in capitals, one with a pair file.
     static World Random(std::uint32_t seed);
 
     // Writes the sets and the settings file into the folder.

@@ -32,11 +32,14 @@ TEST(SequenceText, worldReadsBackAsWritten)
         int players;
     } worlds[] = {{"seed=42 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1", false, 1},
                   {"seed=42 x11 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1", true, 1},
-                  {"seed=42 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1 players=3", false, 3}};
+                  {"seed=42 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1 players=3", false, 3},
+                  {"seed=42 abeceda:10 slova:12/6:- zadni:8:_O.JPG", false, 1}};
     for (const auto& [text, x11, players] : worlds) {
         const std::optional<World> world = World::Parse(QString::fromLatin1(text));
         ASSERT_TRUE(world) << text;
         EXPECT_EQ(world->sets.size(), 3u) << text;
+        EXPECT_EQ(world->sets[1].pairLines, world->sets[1].name == "slova" ? 6 : 0) << text;
+        EXPECT_EQ(world->sets[1].backName.isEmpty(), world->sets[1].name == "slova") << text;
         EXPECT_EQ(world->sets[2].backName, "_O.JPG") << text;
         EXPECT_EQ(world->x11, x11) << text;
         EXPECT_EQ(world->players, players) << text;

@@ -216,15 +216,16 @@ TEST_F(RuggedGameTest, paddedPictureIsShownWithoutReadingThePadding)
     EXPECT_EQ(form->CardImages[1][1]->Picture.Width(), 16);
 }
 
-// The back is read by the deal, at start-up too; a FIFO there must not keep the window from appearing.
-TEST_F(RuggedGameTest, missingOrBrokenBackStopsTheDealWithAMessage)
+// The back is read by the deal, at start-up too; a FIFO there must not keep the window from appearing. A
+// link to a back that is gone is a back that cannot be read; a set with no back at all gets the game's own.
+TEST_F(RuggedGameTest, brokenBackStopsTheDealWithAMessage)
 {
     const struct {
         const char* name;
         void (*place)(const QString& path);
         const char* reason;
     } cases[] = {
-        {"missing", [](const QString&) {}, "No such file or directory"},
+        {"danglingLink", [](const QString& path) { QFile::link(path + ".gone", path); }, "No such file or directory"},
         {"notAPicture", [](const QString& path) { writeFile(path, "not a picture"); }, "Not a JPEG file"},
         {"fifo", makeFifo, "není to obyčejný soubor"},
         {"linkToDevZero", linkTo<kDevZero>, "není to obyčejný soubor"},

@@ -6,6 +6,7 @@
 
 #include "support/JpegWriter.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -141,6 +142,28 @@ TEST_F(DevicePixelsTest, neighbouringCardsLeaveNoSeam)
             background += QColor(screen.pixel(x, y)) == kBackground;
     }
     EXPECT_EQ(background, 0) << "background pixels between the cards";
+}
+
+// A drawn picture, as the game's own back, is painted for the device pixels, never enlarged from a
+// picture of logical pixels: a line one device pixel wide stays one device pixel wide.
+TEST_F(DevicePixelsTest, aDrawnPictureIsPaintedAtTheDevicePixels)
+{
+    TImage& card = addCard(kFirstCardLeft);
+    qreal lineLeft = 0;
+    card.Picture.Draw([&](QPainter& painter, const QRectF& box) {
+        painter.fillRect(box, Qt::black);
+        // In the middle of a device pixel of the window, which the card's own left edge may not be on.
+        lineLeft = (qFloor((card.Left() + box.center().x()) * ratio) + 0.5) / ratio - card.Left();
+        painter.setPen(QPen(Qt::white, 1 / ratio, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(lineLeft, box.top()), QPointF(lineLeft, box.bottom()));
+    });
+    const QImage screen = shown();
+    const int row = qRound((card.Top() + kCard.height() / 2) * ratio);
+    int lightColumns = 0;
+    for (int x = qCeil(card.Left() * ratio); x < qFloor((card.Left() + kCard.height()) * ratio); ++x)
+        lightColumns += qGray(screen.pixel(x, row)) > 0 ? 1 : 0;
+    EXPECT_EQ(lightColumns, 1) << "the line spreads over device pixels";
+    EXPECT_EQ(qGray(screen.pixel(qFloor((card.Left() + lineLeft) * ratio), row)), 255);
 }
 
 TEST_F(DevicePixelsTest, aSmallPictureIsStillScaledUp)
