@@ -12,6 +12,9 @@ struct Level {
     int cols;
     int rows;
     bool tooFewPicturesEndsProgram;
+
+    // Each pair takes two cards, so this is also how many pictures the level needs.
+    constexpr int Pairs() const { return cols * rows / 2; }
 };
 
 inline constexpr std::array<Level, kLevelCount> kLevels{{

@@ -42,7 +42,7 @@ std::optional<LevelName> hardestLevelFor(int pictures)
 {
     std::optional<LevelName> hardest;
     for (std::size_t level = 0; level < kLevelCount; ++level) {
-        if (pictures >= kLevels[level].cols * kLevels[level].rows / 2)
+        if (pictures >= kLevels[level].Pairs())
             hardest = static_cast<LevelName>(level);
     }
     return hardest;
@@ -127,7 +127,7 @@ void TForm1::useNewSet(const QString& name, const NewSetResult& result)
         said.prepend(tr("Sada „%1“ je přidána, ale má jen %n obrázků; hrát se s ní dá, až jich bude mít aspoň %2.",
                             nullptr, pictures)
                          .arg(name)
-                         .arg(kLevels[VeryEasy].cols * kLevels[VeryEasy].rows / 2));
+                         .arg(kLevels[VeryEasy].Pairs()));
         ShowMessage(said.join(u"\n\n").trimmed());
         return;
     }
