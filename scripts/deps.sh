@@ -7,7 +7,7 @@ scope=${1:-all}
 
 game_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
+  qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libfontconfig-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core
 )

@@ -5,6 +5,7 @@
 #include "BestResults.h"
 #include "Dialogs.h"
 #include "FileError.h"
+#include "shell/Program.h"
 #include "windows/Unit5.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ void TForm1::Nejlepvsledky1Click()
         const auto name = static_cast<LevelName>(level);
         rows[level] = {LevelItem(name)->text(), BestOf(table, {set, name})};
     }
-    Form5->ShowBestResults(set, rows);
+    BestResultsForm().ShowBestResults(set, rows);
 }
 
 QString TForm1::dealtSetName() const

@@ -4,6 +4,7 @@
 
 #include "TImage.h"
 #include "shell/GameBack.h"
+#include "shell/Program.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
@@ -113,8 +114,9 @@ void TForm1::ShowPreview(const QString& fileName)
 void TForm1::ShowResults(const GameResult& result)
 {
     const bool newBest = result.players == 1 && recordBest(result);
-    Form3->ShowPlayers(play.SeveralPlayers() ? playersResults() : QStringList());
-    Form3->ShowResults(result, newBest);
+    TForm3& dialog = ResultsForm();
+    dialog.ShowPlayers(play.SeveralPlayers() ? playersResults() : QStringList());
+    dialog.ShowResults(result, newBest);
 }
 
 // Where the card is and what it shows, never the face of a card that lies face down. Which side is up is

@@ -1,6 +1,4 @@
-// The program's windows: the main window, then the about, the results and the best results dialogs, made
-// in the order the program starts them, reachable through Form1..Form3 and Form5 while they live, and
-// gone in reverse order.
+// The program's windows: the main window, made at start, and the dialogs, made when first needed.
 #include "shell/Program.h"
 
 #include "shell/Unit1.h"
@@ -8,17 +6,28 @@
 #include "windows/Unit3.h"
 #include "windows/Unit5.h"
 
+namespace {
+
+Program* running = nullptr;
+
+template <typename Dialog>
+Dialog& madeOnFirstUse(std::unique_ptr<Dialog>& dialog, Dialog*& global)
+{
+    if (!dialog) {
+        dialog = std::make_unique<Dialog>();
+        global = dialog.get();
+    }
+    return *dialog;
+}
+
+} // namespace
+
 // Making the main window runs its creation handler, which may already deal a game.
 Program::Program()
 {
+    running = this;
     mainForm = std::make_unique<TForm1>();
     Form1 = mainForm.get();
-    aboutDialog = std::make_unique<TForm2>();
-    Form2 = aboutDialog.get();
-    resultsDialog = std::make_unique<TForm3>();
-    Form3 = resultsDialog.get();
-    bestResultsDialog = std::make_unique<TForm5>();
-    Form5 = bestResultsDialog.get();
 }
 
 Program::~Program()
@@ -31,4 +40,35 @@ Program::~Program()
     aboutDialog.reset();
     Form1 = nullptr;
     mainForm.reset();
+    running = nullptr;
+}
+
+TForm2& Program::AboutDialog()
+{
+    return madeOnFirstUse(aboutDialog, Form2);
+}
+
+TForm3& Program::ResultsDialog()
+{
+    return madeOnFirstUse(resultsDialog, Form3);
+}
+
+TForm5& Program::BestResultsDialog()
+{
+    return madeOnFirstUse(bestResultsDialog, Form5);
+}
+
+TForm2& AboutForm()
+{
+    return running->AboutDialog();
+}
+
+TForm3& ResultsForm()
+{
+    return running->ResultsDialog();
+}
+
+TForm5& BestResultsForm()
+{
+    return running->BestResultsDialog();
 }

@@ -1,6 +1,6 @@
-// The program's windows: the main window, then the about, the results and the best results dialogs, made
-// in the order the program starts them, reachable through Form1..Form3 and Form5 while they live, and
-// gone in reverse order.
+// The program's windows: the main window, made at start, and the about, the results and the best results
+// dialogs, made when first needed, since none of them is on the first frame. They are reachable through
+// Form1..Form3 and Form5 while they live, and go before the main window.
 #pragma once
 
 #include <memory>
@@ -18,8 +18,9 @@ public:
     Program& operator=(const Program&) = delete;
 
     TForm1& MainForm() const { return *mainForm; }
-    TForm2& AboutDialog() const { return *aboutDialog; }
-    TForm3& ResultsDialog() const { return *resultsDialog; }
+    TForm2& AboutDialog();
+    TForm3& ResultsDialog();
+    TForm5& BestResultsDialog();
 
 private:
     std::unique_ptr<TForm1> mainForm;
@@ -27,3 +28,8 @@ private:
     std::unique_ptr<TForm3> resultsDialog;
     std::unique_ptr<TForm5> bestResultsDialog;
 };
+
+// The running program's dialogs, made on first use.
+TForm2& AboutForm();
+TForm3& ResultsForm();
+TForm5& BestResultsForm();

@@ -3,6 +3,7 @@
 
 #include "PictureSets.h"
 #include "shell/PairFileReport.h"
+#include "shell/Program.h"
 #include "Settings.h"
 #include "Dialogs.h"
 #include "Dispatch.h"
@@ -246,7 +247,7 @@ QAction* TForm1::LevelItem(LevelName level) const
 void TForm1::Oprogramu1Click()
 {
     cb->SetVisible(false);
-    Form2->ShowModal();
+    AboutForm().ShowModal();
 }
 
 void TForm1::Vbr1Click()

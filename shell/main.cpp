@@ -8,9 +8,17 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 int main(int argc, char* argv[])
 {
+    // Fontconfig reads all its configuration the first time a font is asked for, which the first frame
+    // would wait for; a thread of its own reads it while the application connects to the display.
+    std::thread fontConfiguration(FcInit);
     QApplication application(argc, argv);
+    fontConfiguration.join();
     Application.ExeName = QCoreApplication::applicationFilePath();
     const Translations translations = InstallTranslations(InterfaceLanguage(QLocale::system().uiLanguages()));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zapamo-window.png")));

@@ -149,6 +149,9 @@ void Hands::pickFromList(int item)
 void Hands::pressOk()
 {
     QWidget* dialog = QApplication::activeModalWidget();
+    // The dialogs are made on first use: before that their names are null, as is a missing dialog.
+    if (!dialog)
+        return;
     QWidget* ok = nullptr;
     if (auto* box = qobject_cast<QMessageBox*>(dialog))
         ok = box->button(QMessageBox::Ok);
