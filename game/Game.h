@@ -11,6 +11,9 @@
 #include <utility>
 #include <QList>
 
+// Each card's size when a client area of this size holds a grid of cols × rows.
+QSize CardSize(QSize client, int cols, int rows);
+
 class Game {
 public:
     explicit Game(GameView& view, GameClock clock = SteadyClockMs) : view(view), clock(std::move(clock)) {}

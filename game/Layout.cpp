@@ -6,15 +6,20 @@ namespace {
 constexpr int kMargin = 20;
 } // namespace
 
+QSize CardSize(QSize client, int cols, int rows)
+{
+    return {(client.width() - kMargin) / cols - kMargin, (client.height() - kMargin) / rows - kMargin};
+}
+
 // Only places cards: a turn under way stays as it is, so a resize never breaks a pending pair.
 void Game::LayoutBoard()
 {
-    const QSize client = view.ClientSize();
-    const int cellWidth = (client.width() - kMargin) / state.Cols;
-    const int cellHeight = (client.height() - kMargin) / state.Rows;
+    const QSize card = CardSize(view.ClientSize(), state.Cols, state.Rows);
+    const int cellWidth = card.width() + kMargin;
+    const int cellHeight = card.height() + kMargin;
     for (const Slot slot : GridScan(state.Cols, state.Rows)) {
         view.PlaceCard(slot, {kMargin + (slot.col - 1) * cellWidth, kMargin + (slot.row - 1) * cellHeight,
-                              cellWidth - kMargin, cellHeight - kMargin});
+                              card.width(), card.height()});
     }
     hideEmptySlotsOutsideTheGrid();
     state.LaidOutGrid = QSize(state.Cols, state.Rows);

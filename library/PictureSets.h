@@ -23,6 +23,8 @@ enum FileAttribute : unsigned {
 constexpr unsigned kPictureMask = faHidden | faArchive | faDevice;
 constexpr unsigned kSetFolderMask = faDirectory;
 
+// The bundled set a first start deals.
+constexpr char kDefaultSetName[] = "abeceda";
 constexpr char kBackPictureName[] = "_o.jpg";
 constexpr char kPicturePattern[] = "*.jpg";
 constexpr char kSetPattern[] = "*.*";

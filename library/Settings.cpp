@@ -25,6 +25,12 @@ QString ReadRememberedSetName(const QString& settingsPath)
     return DecodedSetName(IniFile(settingsPath).ReadString(kSection, kSetNameKey, {}), name) ? name : QString();
 }
 
+int RememberedSetIndex(const QStringList& listedNames, const QString& settingsPath)
+{
+    const int named = static_cast<int>(listedNames.indexOf(ReadRememberedSetName(settingsPath)));
+    return named >= 0 ? named : ReadRememberedSet(settingsPath);
+}
+
 bool IsOversizedSettingsFile(const QString& settingsPath)
 {
     const QFileInfo file(settingsPath);

@@ -6,6 +6,7 @@
 #include "GameFolders.h"
 
 #include <QString>
+#include <QStringList>
 
 constexpr char kSettingsFileName[] = "zapamo.ini";
 
@@ -13,6 +14,9 @@ constexpr char kSettingsFileName[] = "zapamo.ini";
 int ReadRememberedSet(const QString& settingsPath);
 // Empty when no name is remembered, as in files written before names were.
 QString ReadRememberedSetName(const QString& settingsPath);
+// The set to start with, as a position in the sorted list: the remembered name while it is listed, else
+// the remembered position (which may lie outside the list).
+int RememberedSetIndex(const QStringList& listedNames, const QString& settingsPath);
 // A file far too large to be a settings file is read as remembering nothing and never written, so
 // that nothing reads or writes gigabytes; the error a save there would throw says so without trying.
 bool IsOversizedSettingsFile(const QString& settingsPath);

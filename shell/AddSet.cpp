@@ -116,7 +116,7 @@ NewSetResult TForm1::copyWithProgress(const QString& sourceFolder, const QString
 void TForm1::useNewSet(const QString& name, const NewSetResult& result)
 {
     const QString shown = cb->Text();
-    FillSetList(folders.SetPlaces());
+    FillSetList(ListPictureSets(folders.SetPlaces()));
     cb->SetItemIndex(cb->Items().indexOf(shown));
     const QString folder = folderOfSet(name);
     const PairFile pairFile = readPairs(folder);

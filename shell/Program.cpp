@@ -1,14 +1,32 @@
 // The program's windows: the main window, made at start, and the dialogs, made when first needed.
 #include "shell/Program.h"
 
+#include "shell/StartAhead.h"
 #include "shell/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit5.h"
+#include "PictureFit.h"
+#include "TApplication.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
 Program* running = nullptr;
+
+// The most device pixels a card can take at the start: the start level's grid over the screen's free area.
+QSize largestCardAtStart()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const Level& level = kLevels[kStartLevel];
+    return DevicePixels(CardSize(screen->availableGeometry().size(), level.cols, level.rows),
+                        screen->devicePixelRatio());
+}
 
 template <typename Dialog>
 Dialog& madeOnFirstUse(std::unique_ptr<Dialog>& dialog, Dialog*& global)
@@ -22,11 +40,13 @@ Dialog& madeOnFirstUse(std::unique_ptr<Dialog>& dialog, Dialog*& global)
 
 } // namespace
 
-// Making the main window runs its creation handler, which may already deal a game.
+// Making the main window runs its creation handler, which may already deal a game. What it needs of the
+// disk is fetched meanwhile on a thread of its own.
 Program::Program()
 {
     running = this;
-    mainForm = std::make_unique<TForm1>();
+    StartAhead ahead(QFileInfo(Application.ExeName).absolutePath() + u'/', largestCardAtStart());
+    mainForm = std::make_unique<TForm1>(ahead);
     Form1 = mainForm.get();
 }
 

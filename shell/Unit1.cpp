@@ -4,9 +4,11 @@
 #include "PictureSets.h"
 #include "shell/PairFileReport.h"
 #include "shell/Program.h"
+#include "shell/StartAhead.h"
 #include "Settings.h"
 #include "Dialogs.h"
 #include "Dispatch.h"
+#include "PictureCache.h"
 #include "Random.h"
 #include "TApplication.h"
 #include "TImage.h"
@@ -17,7 +19,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMenuBar>
 
 #include <array>
@@ -33,11 +34,9 @@ const QRect kDesignGeometry(327, 124, 615, 546);
 const QRect kSetListGeometry(1, 0, 176, 21);
 const QColor kTeal(0, 128, 128);
 
-constexpr char kDefaultSet[] = "abeceda";
-
 } // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(StartAhead& ahead)
     : TForm(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint)
     , cb(new TComboBox(ClientArea()))
     , Ti(kPairCheckMs, [this] { TiTimer(); })
@@ -67,7 +66,7 @@ TForm1::TForm1()
     ClientArea()->setFocus();
     setAcceptDrops(true);
 
-    RunHandler([this] { FormCreate(); });
+    RunHandler([this, &ahead] { FormCreate(ahead); });
 }
 
 // Nothing of the game runs while the window goes: the set list loses the keyboard as its parent goes,
@@ -116,18 +115,19 @@ void TForm1::buildMenu()
 
 // The level and the card controls come first: should a later step fail, the window still has a grid to
 // lay out and refuses to deal from a set it never counted.
-void TForm1::FormCreate()
+void TForm1::FormCreate(StartAhead& ahead)
 {
     Randomize();
     Form4 = new TForm4(this);
     play.AskLevel(kLevels[kStartLevel]);
     CreateCardImages();
-    AppDir = QFileInfo(Application.ExeName).absolutePath() + u'/';
-    folders = SetUpFolders(AppDir);
-    FillSetList(folders.SetPlaces());
+    const ListedSets listed = ahead.TakeSets();
+    folders = listed.folders;
+    AppDir = folders.programFolder;
+    FillSetList(listed.sets);
     cb->SetSorted(true);
     LoadSettings();
-    const QString setDir = folderOfSet(cb->Text().isEmpty() ? QString::fromLatin1(kDefaultSet) : cb->Text());
+    const QString setDir = folderOfSet(cb->Text().isEmpty() ? QString::fromLatin1(kDefaultSetName) : cb->Text());
     const PairFile pairFile = readPairs(setDir);
     useSet(setDir, pairFile, picturesOf(setDir, pairFile));
     if (!play.HasEnoughPictures()) {
@@ -135,6 +135,7 @@ void TForm1::FormCreate()
         return;
     }
     play.ChoosePictures();
+    ahead.HandBackTo(SharedPictureCache());
     play.Deal();
     SetCaption(tr("Zapamo - %1").arg(dealtSetName()));
 }
@@ -282,12 +283,12 @@ void TForm1::cbChange()
     announcer->Say(tr("Sada obrázků: %1").arg(text));
 }
 
-void TForm1::FillSetList(const QStringList& places)
+void TForm1::FillSetList(const std::vector<PictureSet>& sets)
 {
     cb->Clear();
     setFolders.clear();
     QStringList names;
-    for (const PictureSet& set : ListPictureSets(places)) {
+    for (const PictureSet& set : sets) {
         names.append(set.name);
         setFolders[set.name] = set.folder;
     }
@@ -297,8 +298,7 @@ void TForm1::FillSetList(const QStringList& places)
 // The name names the set after others came or went; the position serves files written before names were.
 void TForm1::LoadSettings()
 {
-    const int named = cb->Items().indexOf(ReadRememberedSetName(folders.settingsPath));
-    cb->SetItemIndex(named >= 0 ? named : ReadRememberedSet(folders.settingsPath));
+    cb->SetItemIndex(RememberedSetIndex(cb->Items(), folders.settingsPath));
 }
 
 void TForm1::SaveSettings()

@@ -15,6 +15,7 @@
 struct NewSetResult;
 class QAction;
 class QMenu;
+class StartAhead;
 class TForm4;
 class TImage;
 class TLabel;
@@ -26,7 +27,8 @@ class TForm1 : public TForm, private GameView {
     Q_OBJECT
 
 public:
-    TForm1();
+    // The listing of the sets and the start set's back picture come from the start's own thread.
+    explicit TForm1(StartAhead& ahead);
     ~TForm1() override;
 
     const Game& game() const { return play; }
@@ -65,7 +67,7 @@ public:
     TLabel* playersLine;
 
     // Start-up
-    void FormCreate();
+    void FormCreate(StartAhead& ahead);
     void CreateCardImages();
     void FormResize() override;
     // Play
@@ -97,8 +99,8 @@ public:
     void Vbr1Click();
     void cbChange();
     // Settings
-    // The sets of every place, lowest precedence first (see ListPictureSets).
-    void FillSetList(const QStringList& places);
+    // The sets as ListPictureSets lists them.
+    void FillSetList(const std::vector<PictureSet>& sets);
     void LoadSettings();
     void SaveSettings();
 

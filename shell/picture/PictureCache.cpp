@@ -58,6 +58,16 @@ QImage PictureCache::Decoded(const Source& source, int& scaleEighths)
     return image;
 }
 
+void PictureCache::Adopt(const Source& source, const JpegHeader& header, int scaleEighths, const QImage& decoded)
+{
+    Entry& entry = entryFor(source);
+    entry.header = header;
+    entry.hasHeader = true;
+    if (!entry.decoded.contains(scaleEighths))
+        keep(entry.decoded, scaleEighths, decoded);
+    trim(source.path);
+}
+
 QImage PictureCache::LargestDecoded(const Source& source, int& scaleEighths)
 {
     Entry& entry = entryFor(source);

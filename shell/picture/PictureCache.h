@@ -33,6 +33,8 @@ public:
     // The picture, upright, decoded at least at the given scale in eighths; a larger scale already
     // decoded serves too, and scaleEighths then says which.
     QImage Decoded(const Source& source, int& scaleEighths);
+    // A picture decoded elsewhere, at that scale, is kept as if decoded here.
+    void Adopt(const Source& source, const JpegHeader& header, int scaleEighths, const QImage& decoded);
     // The largest decoding of the picture already at hand, or a null picture; scaleEighths says its scale.
     QImage LargestDecoded(const Source& source, int& scaleEighths);
     // A decoded picture smoothly scaled to the size it is drawn at in device pixels, marked with the

@@ -108,21 +108,7 @@ void TComboBox::sortItems()
 {
     const QSignalBlocker blocker(this);
     const QString selected = currentIndex() >= 0 ? currentText() : QString();
-    // Set names are Czech: "ch" follows "h" and "č" follows "c". Names equal but for case keep one fixed order.
-    QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    czech.setCaseSensitivity(Qt::CaseInsensitive);
-    // Each name's key is made once: comparing keys is far cheaper than collating two names, which a
-    // long list of sets would do thousands of times.
-    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
-    for (const QString& item : Items())
-        keyed.emplace_back(czech.sortKey(item), item);
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        const int order = a.first.compare(b.first);
-        return order != 0 ? order < 0 : a.second < b.second;
-    });
-    QStringList items;
-    for (const auto& [key, item] : keyed)
-        items.append(item);
+    const QStringList items = SortedAsListed(Items());
     clear();
     addItems(items);
     setCurrentIndex(selected.isEmpty() ? -1 : static_cast<int>(items.indexOf(selected)));
@@ -184,4 +170,24 @@ void TComboBox::changed()
 {
     if (onChange)
         RunHandler(onChange);
+}
+
+QStringList SortedAsListed(const QStringList& items)
+{
+    // Set names are Czech: "ch" follows "h" and "č" follows "c". Names equal but for case keep one fixed order.
+    QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    czech.setCaseSensitivity(Qt::CaseInsensitive);
+    // Each name's key is made once: comparing keys is far cheaper than collating two names, which a
+    // long list of sets would do thousands of times.
+    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+    for (const QString& item : items)
+        keyed.emplace_back(czech.sortKey(item), item);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int order = a.first.compare(b.first);
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+    QStringList sorted;
+    for (const auto& [key, item] : keyed)
+        sorted.append(item);
+    return sorted;
 }

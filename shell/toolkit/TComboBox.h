@@ -49,3 +49,6 @@ private:
     bool sorted = false;
     std::function<void()> onChange;
 };
+
+// Items in the order a sorted list keeps them.
+QStringList SortedAsListed(const QStringList& items);

@@ -1,4 +1,5 @@
 // Start-up: which set the program opens with, the first deal, and what it says when pictures are few.
+#include "PictureCache.h"
 #include "TApplication.h"
 #include "TImage.h"
 #include "shell/Unit1.h"
@@ -81,6 +82,29 @@ TEST_F(StartupTest, rememberedPositionOutsideTheListFallsBackToTheDefault)
     EXPECT_EQ(game.cb->ItemIndex(), -1);
     EXPECT_EQ(game.board().SetDir, folder.path() + "abeceda/");
     EXPECT_EQ(game.Caption(), "Zapamo - abeceda");
+}
+
+// The start set's back comes decoded from the start's own thread, chosen as the set list chooses the set.
+TEST_F(StartupTest, theStartSetsBackIsDecodedBeforeTheDeal)
+{
+    const struct {
+        const char* settings;
+        const char* set;
+    } cases[] = {{"", "abeceda"},
+                 {"[Form1]\nCB=2\n", "cisla"},
+                 {"[Form1]\nCB=2\nSetName=%42arvy\n", "Barvy"},
+                 {"[Form1]\nCB=99\n", "abeceda"}};
+    for (const char* name : {"abeceda", "Barvy", "cisla"})
+        folder.addSet(name, 6);
+    for (const auto& c : cases) {
+        folder.writeSettings(c.settings);
+        const int decodesBefore = SharedPictureCache().Decodes();
+        TForm1& game = start();
+        EXPECT_EQ(game.board().BackFile, folder.path() + c.set + "/_o.jpg") << c.settings;
+        EXPECT_EQ(cardsShown(), 12) << c.settings;
+        EXPECT_EQ(SharedPictureCache().Decodes(), decodesBefore) << c.settings;
+        SharedPictureCache().Clear();
+    }
 }
 
 TEST_F(StartupTest, tooFewPicturesLeaveTheBoardEmpty)

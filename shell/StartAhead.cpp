@@ -1,0 +1,81 @@
+// Start-up work that needs no window, done on a thread of its own while the windows are made.
+#include "shell/StartAhead.h"
+
+#include "JpegDecoder.h"
+#include "Settings.h"
+#include "TComboBox.h"
+
+#include <exception>
+
+namespace {
+
+// The folder of the set the game will start with, chosen as the set list chooses it.
+QString startingSetFolder(const ListedSets& listed)
+{
+    QStringList names;
+    for (const PictureSet& set : listed.sets)
+        names.append(set.name);
+    const QStringList sorted = SortedAsListed(names);
+    const int index = RememberedSetIndex(sorted, listed.folders.settingsPath);
+    const QString name = index >= 0 && index < sorted.size() ? sorted[index] : QString::fromLatin1(kDefaultSetName);
+    for (const PictureSet& set : listed.sets) {
+        if (set.name == name)
+            return set.folder;
+    }
+    return listed.folders.programFolder + name + u'/';
+}
+
+} // namespace
+
+StartAhead::StartAhead(const QString& programFolder, QSize largestCard)
+    : listedSets(listed.get_future())
+    , decodedBack(back.get_future())
+    , worker([this, programFolder, largestCard] { work(programFolder, largestCard); })
+{
+}
+
+StartAhead::~StartAhead()
+{
+    worker.join();
+}
+
+ListedSets StartAhead::TakeSets()
+{
+    return listedSets.get();
+}
+
+void StartAhead::HandBackTo(PictureCache& cache)
+{
+    const DecodedBack decoded = decodedBack.get();
+    if (!decoded.image.isNull())
+        cache.Adopt(decoded.source, decoded.header, decoded.scaleEighths, decoded.image);
+}
+
+void StartAhead::work(const QString& programFolder, QSize largestCard)
+{
+    ListedSets sets;
+    try {
+        sets.folders = SetUpFolders(programFolder);
+        sets.sets = ListPictureSets(sets.folders.SetPlaces());
+        listed.set_value(sets);
+    } catch (...) {
+        listed.set_exception(std::current_exception());
+        back.set_value({});
+        return;
+    }
+    DecodedBack decoded;
+    try {
+        const QString folder = startingSetFolder(sets);
+        const QString backName = ListSetPictures(folder + QLatin1String(kPicturePattern)).back;
+        if (!backName.isEmpty()) {
+            decoded.source = PictureCache::Identify(folder + backName);
+            decoded.header = ReadJpegFileHeader(decoded.source.path);
+            decoded.scaleEighths = ScaleCovering(decoded.header.uprightSize(), largestCard);
+            decoded.image = DecodeJpegFile(decoded.source.path, decoded.scaleEighths).image;
+        }
+    } catch (...) {
+        // The deal reads the back again and says what is wrong with it.
+        decoded = {};
+    }
+    back.set_value(decoded);
+}

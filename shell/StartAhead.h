@@ -1,0 +1,52 @@
+// Start-up work that needs no window, done on a thread of its own while the windows are made: listing
+// the picture sets, and decoding the back picture of the set the game will deal at a scale that serves
+// its cards on the whole screen. The deal then finds the back in the picture cache, as if it had decoded
+// it itself; a back that cannot be read is left for the deal to report.
+#pragma once
+
+#include "GameFolders.h"
+#include "PictureSets.h"
+#include "PictureCache.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <future>
+#include <thread>
+#include <vector>
+
+struct ListedSets {
+    GameFolders folders;
+    std::vector<PictureSet> sets;
+};
+
+class StartAhead {
+public:
+    // largestCard: the most device pixels a card can take at the start.
+    StartAhead(const QString& programFolder, QSize largestCard);
+    ~StartAhead();
+    StartAhead(const StartAhead&) = delete;
+    StartAhead& operator=(const StartAhead&) = delete;
+
+    // Waits for the listing; throws what listing threw.
+    ListedSets TakeSets();
+    // Waits for the back picture and gives it to the cache, if there was one to decode.
+    void HandBackTo(PictureCache& cache);
+
+private:
+    struct DecodedBack {
+        PictureCache::Source source;
+        JpegHeader header;
+        int scaleEighths = 0;
+        QImage image;
+    };
+
+    void work(const QString& programFolder, QSize largestCard);
+
+    std::promise<ListedSets> listed;
+    std::promise<DecodedBack> back;
+    std::future<ListedSets> listedSets;
+    std::future<DecodedBack> decodedBack;
+    std::thread worker;
+};
