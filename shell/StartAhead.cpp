@@ -5,6 +5,8 @@
 #include "Settings.h"
 #include "TComboBox.h"
 
+#include <QFileInfo>
+
 #include <exception>
 
 namespace {
@@ -65,10 +67,11 @@ void StartAhead::work(const QString& programFolder, QSize largestCard)
     }
     DecodedBack decoded;
     try {
-        const QString folder = startingSetFolder(sets);
-        const QString backName = ListSetPictures(folder + QLatin1String(kPicturePattern)).back;
-        if (!backName.isEmpty()) {
-            decoded.source = PictureCache::Identify(folder + backName);
+        // Only a back named exactly as the game names it: finding one in another case would mean listing
+        // the whole set, which for a set of thousands of faces the deal does anyway.
+        const QString backPath = startingSetFolder(sets) + QLatin1String(kBackPictureName);
+        if (QFileInfo(backPath).isFile()) {
+            decoded.source = PictureCache::Identify(backPath);
             decoded.header = ReadJpegFileHeader(decoded.source.path);
             decoded.scaleEighths = ScaleCovering(decoded.header.uprightSize(), largestCard);
             decoded.image = DecodeJpegFile(decoded.source.path, decoded.scaleEighths).image;
