@@ -6,10 +6,26 @@
 #include "TComboBox.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <exception>
 
 namespace {
+
+// The sets in the order the set list keeps them, so that it takes them as they come.
+std::vector<PictureSet> inListOrder(const std::vector<PictureSet>& sets)
+{
+    QStringList names;
+    QHash<QString, QString> folders;
+    for (const PictureSet& set : sets) {
+        names.append(set.name);
+        folders.insert(set.name, set.folder);
+    }
+    std::vector<PictureSet> ordered;
+    for (const QString& name : SortedAsListed(names))
+        ordered.push_back({name, folders.value(name)});
+    return ordered;
+}
 
 // The folder of the set the game will start with, chosen as the set list chooses it.
 QString startingSetFolder(const ListedSets& listed)
@@ -17,14 +33,14 @@ QString startingSetFolder(const ListedSets& listed)
     QStringList names;
     for (const PictureSet& set : listed.sets)
         names.append(set.name);
-    const QStringList sorted = SortedAsListed(names);
-    const int index = RememberedSetIndex(sorted, listed.folders.settingsPath);
-    const QString name = index >= 0 && index < sorted.size() ? sorted[index] : QString::fromLatin1(kDefaultSetName);
+    const int index = RememberedSetIndex(names, listed.folders.settingsPath);
+    if (index >= 0 && index < names.size())
+        return listed.sets[static_cast<std::size_t>(index)].folder;
     for (const PictureSet& set : listed.sets) {
-        if (set.name == name)
+        if (set.name == QLatin1String(kDefaultSetName))
             return set.folder;
     }
-    return listed.folders.programFolder + name + u'/';
+    return listed.folders.programFolder + QLatin1String(kDefaultSetName) + u'/';
 }
 
 } // namespace
@@ -58,7 +74,7 @@ void StartAhead::work(const QString& programFolder, QSize largestCard)
     ListedSets sets;
     try {
         sets.folders = SetUpFolders(programFolder);
-        sets.sets = ListPictureSets(sets.folders.SetPlaces());
+        sets.sets = inListOrder(ListPictureSets(sets.folders.SetPlaces()));
         listed.set_value(sets);
     } catch (...) {
         listed.set_exception(std::current_exception());

@@ -18,6 +18,7 @@
 
 struct ListedSets {
     GameFolders folders;
+    // In the set list's order.
     std::vector<PictureSet> sets;
 };
 

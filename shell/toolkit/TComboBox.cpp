@@ -108,7 +108,10 @@ void TComboBox::sortItems()
 {
     const QSignalBlocker blocker(this);
     const QString selected = currentIndex() >= 0 ? currentText() : QString();
-    const QStringList items = SortedAsListed(Items());
+    const QStringList listed = Items();
+    const QStringList items = SortedAsListed(listed);
+    if (items == listed)
+        return;
     clear();
     addItems(items);
     setCurrentIndex(selected.isEmpty() ? -1 : static_cast<int>(items.indexOf(selected)));
@@ -177,6 +180,13 @@ QStringList SortedAsListed(const QStringList& items)
     // Set names are Czech: "ch" follows "h" and "č" follows "c". Names equal but for case keep one fixed order.
     QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     czech.setCaseSensitivity(Qt::CaseInsensitive);
+    // Items that come in order, as the sets do at start, are only checked: one comparison an item.
+    const auto before = [&czech](const QString& a, const QString& b) {
+        const int order = czech.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    };
+    if (std::is_sorted(items.begin(), items.end(), before))
+        return items;
     // Each name's key is made once: comparing keys is far cheaper than collating two names, which a
     // long list of sets would do thousands of times.
     std::vector<std::pair<QCollatorSortKey, QString>> keyed;
