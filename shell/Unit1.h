@@ -99,7 +99,8 @@ public:
     void Vbr1Click();
     void cbChange();
     // Settings
-    // The sets as ListPictureSets lists them.
+    // The sets in any order: the sorted list puts them in its own, and takes them as they come when they
+    // are in it already.
     void FillSetList(const std::vector<PictureSet>& sets);
     void LoadSettings();
     void SaveSettings();
