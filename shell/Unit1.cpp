@@ -38,7 +38,6 @@ const QColor kTeal(0, 128, 128);
 
 TForm1::TForm1(StartAhead& ahead)
     : TForm(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint)
-    , cb(new TComboBox(ClientArea()))
     , Ti(kPairCheckMs, [this] { TiTimer(); })
     , Ti2(kTurnBackMs, [this] { Ti2Timer(); })
     , Ti3(kBlinkMs, [this] { Ti3Timer(); })
@@ -49,6 +48,8 @@ TForm1::TForm1(StartAhead& ahead)
     SetColor(kTeal);
     SetFont({QStringLiteral("MS Sans Serif")}, 11);
 
+    // Made after the font is set, so that its field lays out its text once, in the window's font.
+    cb = new TComboBox(ClientArea());
     cb->setGeometry(kSetListGeometry);
     cb->SetVisible(false);
     cb->SetOnChange([this] { cbChange(); });

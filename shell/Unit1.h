@@ -38,7 +38,7 @@ public:
     QString AppDir;           // ends with a slash
 
     // Controls
-    TComboBox* cb;
+    TComboBox* cb = nullptr;
     TTimer Ti;
     TTimer Ti2;
     TTimer Ti3;

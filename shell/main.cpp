@@ -5,12 +5,43 @@
 #include "shell/Unit1.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QEvent>
 #include <QIcon>
 #include <QLocale>
+#include <QTimer>
+#include <QWidget>
 
 #include <fontconfig/fontconfig.h>
 
+#include <functional>
+#include <future>
 #include <thread>
+#include <utility>
+
+namespace {
+
+// Runs a step once the window's first frame has been painted: work the person cannot see sooner then
+// does not hold up the first sight of the game.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> step) : step(std::move(step)) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && step) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(step, nullptr));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> step;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -19,11 +50,16 @@ int main(int argc, char* argv[])
     std::thread fontConfiguration(FcInit);
     QApplication application(argc, argv);
     fontConfiguration.join();
+    // The first control made wakes the accessibility bridge, which waits for a connection to the session
+    // bus (or, where there is none, for a failed try at starting one); that connection is made meanwhile.
+    const auto sessionBus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
     Application.ExeName = QCoreApplication::applicationFilePath();
     const Translations translations = InstallTranslations(InterfaceLanguage(QLocale::system().uiLanguages()));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zapamo-window.png")));
 
     const Program program;
+    // Reading the icon wakes Qt's image plugins, which nothing in the first frame needs.
+    const AfterFirstPaint icon(program.MainForm(),
+                               [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zapamo-window.png"))); });
     program.MainForm().showMaximized();
     return QApplication::exec();
 }
