@@ -9,7 +9,6 @@
 #include "PictureFit.h"
 #include "TApplication.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -40,12 +39,23 @@ Dialog& madeOnFirstUse(std::unique_ptr<Dialog>& dialog, Dialog*& global)
 
 } // namespace
 
-// Making the main window runs its creation handler, which may already deal a game. What it needs of the
-// disk is fetched meanwhile on a thread of its own.
 Program::Program()
 {
+    StartAhead ahead(Application.Folder());
+    makeMainForm(ahead);
+}
+
+Program::Program(StartAhead& ahead)
+{
+    makeMainForm(ahead);
+}
+
+// Making the main window runs its creation handler, which may already deal a game. What it needs of the
+// disk is fetched meanwhile on the start's own thread.
+void Program::makeMainForm(StartAhead& ahead)
+{
     running = this;
-    StartAhead ahead(QFileInfo(Application.ExeName).absolutePath() + u'/', largestCardAtStart());
+    ahead.SetLargestCard(largestCardAtStart());
     mainForm = std::make_unique<TForm1>(ahead);
     Form1 = mainForm.get();
 }

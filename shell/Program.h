@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class StartAhead;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -12,7 +13,10 @@ class TForm5;
 
 class Program {
 public:
+    // Fetches what the start needs of the disk on a thread of its own.
     Program();
+    // Takes it from a thread started earlier, before the application object.
+    explicit Program(StartAhead& ahead);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -23,6 +27,8 @@ public:
     TForm5& BestResultsDialog();
 
 private:
+    void makeMainForm(StartAhead& ahead);
+
     std::unique_ptr<TForm1> mainForm;
     std::unique_ptr<TForm2> aboutDialog;
     std::unique_ptr<TForm3> resultsDialog;

@@ -1,16 +1,23 @@
 // Start-up work that needs no window, done on a thread of its own while the windows are made.
 #include "shell/StartAhead.h"
 
+#include "Game.h"
 #include "JpegDecoder.h"
+#include "Levels.h"
 #include "Settings.h"
 #include "TComboBox.h"
 
 #include <QFileInfo>
 #include <QHash>
 
+#include <chrono>
 #include <exception>
 
 namespace {
+
+// A full HD screen, the most common desktop one: the back's decoding starts for a card on it, since the
+// real screen is known only once the application has connected to the display.
+const QSize kCommonScreen(1920, 1080);
 
 // The sets in the order the set list keeps them, so that it takes them as they come.
 std::vector<PictureSet> inListOrder(const std::vector<PictureSet>& sets)
@@ -43,18 +50,43 @@ QString startingSetFolder(const ListedSets& listed)
     return listed.folders.programFolder + QLatin1String(kDefaultSetName) + u'/';
 }
 
+// The folder of the set the settings name, found without listing the sets: the last place that has it,
+// as in the list. Empty when the settings remember only a position, which takes the whole list to resolve.
+QString likelyStartFolder(const GameFolders& folders)
+{
+    QString name = ReadRememberedSetName(folders.settingsPath);
+    if (name.isEmpty() && ReadRememberedSet(folders.settingsPath) < 0)
+        name = QLatin1String(kDefaultSetName);
+    const QStringList places = folders.SetPlaces();
+    for (auto place = places.crbegin(); place != places.crend() && !name.isEmpty() && !name.contains(u'/'); ++place) {
+        if (QFileInfo(*place + name).isDir())
+            return *place + name + u'/';
+    }
+    return {};
+}
+
 } // namespace
 
-StartAhead::StartAhead(const QString& programFolder, QSize largestCard)
-    : listedSets(listed.get_future())
+StartAhead::StartAhead(const QString& programFolder)
+    : largestCardKnown(largestCard.get_future().share())
+    , listedSets(listed.get_future())
     , decodedBack(back.get_future())
-    , worker([this, programFolder, largestCard] { work(programFolder, largestCard); })
+    , worker([this, programFolder] { work(programFolder); })
 {
 }
 
+// A start that failed before the screens were known lets the thread finish without them.
 StartAhead::~StartAhead()
 {
+    if (!largestCardSet)
+        SetLargestCard(QSize());
     worker.join();
+}
+
+void StartAhead::SetLargestCard(QSize largestCard)
+{
+    this->largestCard.set_value(largestCard);
+    largestCardSet = true;
 }
 
 ListedSets StartAhead::TakeSets()
@@ -69,11 +101,19 @@ void StartAhead::HandBackTo(PictureCache& cache)
         cache.Adopt(decoded.source, decoded.header, decoded.scaleEighths, decoded.image);
 }
 
-void StartAhead::work(const QString& programFolder, QSize largestCard)
+void StartAhead::work(const QString& programFolder)
 {
     ListedSets sets;
+    QString likely;
+    DecodedBack decoded;
     try {
         sets.folders = SetUpFolders(programFolder);
+        // The back of the set the settings name is decoded while the application connects to the display.
+        // Listing a long set list alongside that connection slows it down more than it gains, so the
+        // listing waits for the screens.
+        likely = likelyStartFolder(sets.folders);
+        decoded = backIn(likely);
+        largestCardKnown.wait();
         sets.sets = inListOrder(ListPictureSets(sets.folders.SetPlaces()));
         listed.set_value(sets);
     } catch (...) {
@@ -81,20 +121,42 @@ void StartAhead::work(const QString& programFolder, QSize largestCard)
         back.set_value({});
         return;
     }
-    DecodedBack decoded;
+    const QString start = startingSetFolder(sets);
+    if (start != likely)
+        decoded = backIn(start);
+    back.set_value(decoded);
+}
+
+// Only a back named exactly as the game names it: finding one in another case would mean listing the
+// whole set, which for a set of thousands of faces the deal does anyway.
+StartAhead::DecodedBack StartAhead::backIn(const QString& setFolder)
+{
+    const QString path = setFolder + QLatin1String(kBackPictureName);
+    if (setFolder.isEmpty() || !QFileInfo(path).isFile())
+        return {};
     try {
-        // Only a back named exactly as the game names it: finding one in another case would mean listing
-        // the whole set, which for a set of thousands of faces the deal does anyway.
-        const QString backPath = startingSetFolder(sets) + QLatin1String(kBackPictureName);
-        if (QFileInfo(backPath).isFile()) {
-            decoded.source = PictureCache::Identify(backPath);
-            decoded.header = ReadJpegFileHeader(decoded.source.path);
-            decoded.scaleEighths = ScaleCovering(decoded.header.uprightSize(), largestCard);
-            decoded.image = DecodeJpegFile(decoded.source.path, decoded.scaleEighths).image;
-        }
+        return decodeBack(path);
     } catch (...) {
         // The deal reads the back again and says what is wrong with it.
-        decoded = {};
+        return {};
     }
-    back.set_value(decoded);
+}
+
+StartAhead::DecodedBack StartAhead::decodeBack(const QString& path)
+{
+    DecodedBack decoded;
+    decoded.source = PictureCache::Identify(path);
+    decoded.header = ReadJpegFileHeader(decoded.source.path);
+    const QSize upright = decoded.header.uprightSize();
+    const Level& level = kLevels[kStartLevel];
+    const bool screenKnown = largestCardKnown.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    decoded.scaleEighths = ScaleCovering(
+        upright, screenKnown ? largestCardKnown.get() : CardSize(kCommonScreen, level.cols, level.rows));
+    decoded.image = DecodeJpegFile(decoded.source.path, decoded.scaleEighths).image;
+    const int needed = ScaleCovering(upright, largestCardKnown.get());
+    if (needed > decoded.scaleEighths) {
+        decoded.scaleEighths = needed;
+        decoded.image = DecodeJpegFile(decoded.source.path, needed).image;
+    }
+    return decoded;
 }

@@ -1,7 +1,7 @@
-// Start-up work that needs no window, done on a thread of its own while the windows are made: listing
-// the picture sets, and decoding the back picture of the set the game will deal at a scale that serves
-// its cards on the whole screen. The deal then finds the back in the picture cache, as if it had decoded
-// it itself; a back that cannot be read is left for the deal to report.
+// Start-up work that needs no window, done on a thread of its own while the application connects to the
+// display and the windows are made: listing the picture sets, and decoding the back picture of the set the
+// game will deal at a scale that serves its cards on the whole screen. The deal then finds the back in the
+// picture cache, as if it had decoded it itself; a back that cannot be read is left for the deal to report.
 #pragma once
 
 #include "GameFolders.h"
@@ -24,12 +24,15 @@ struct ListedSets {
 
 class StartAhead {
 public:
-    // largestCard: the most device pixels a card can take at the start.
-    StartAhead(const QString& programFolder, QSize largestCard);
+    // Needs no application object: it may start before there is one.
+    explicit StartAhead(const QString& programFolder);
     ~StartAhead();
     StartAhead(const StartAhead&) = delete;
     StartAhead& operator=(const StartAhead&) = delete;
 
+    // The most device pixels a card can take at the start, once the screens are known. Until then the
+    // back is decoded for a card on a common screen, and decoded again should that not cover this one.
+    void SetLargestCard(QSize largestCard);
     // Waits for the listing; throws what listing threw.
     ListedSets TakeSets();
     // Waits for the back picture and gives it to the cache, if there was one to decode.
@@ -43,8 +46,13 @@ private:
         QImage image;
     };
 
-    void work(const QString& programFolder, QSize largestCard);
+    void work(const QString& programFolder);
+    DecodedBack backIn(const QString& setFolder);
+    DecodedBack decodeBack(const QString& path);
 
+    std::promise<QSize> largestCard;
+    std::shared_future<QSize> largestCardKnown;
+    bool largestCardSet = false;
     std::promise<ListedSets> listed;
     std::promise<DecodedBack> back;
     std::future<ListedSets> listedSets;

@@ -6,6 +6,11 @@
 
 TApplication Application;
 
+QString TApplication::Folder() const
+{
+    return QFileInfo(ExeName).absolutePath() + u'/';
+}
+
 QString TApplication::Title() const
 {
     return QFileInfo(ExeName).completeBaseName();

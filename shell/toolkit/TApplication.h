@@ -8,6 +8,9 @@ public:
     // Full path of the executable, with links resolved, so sets are found beside the real file.
     QString ExeName;
 
+    // The folder of the executable, ending with a slash: the sets and the settings are beside it.
+    QString Folder() const;
+
     // The executable's base name; message boxes carry it as their title.
     QString Title() const;
 
