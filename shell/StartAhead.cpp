@@ -13,11 +13,15 @@
 #include <chrono>
 #include <exception>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 // A full HD screen, the most common desktop one: the back's decoding starts for a card on it, since the
 // real screen is known only once the application has connected to the display.
 const QSize kCommonScreen(1920, 1080);
+constexpr int kLowerPriority = 10; // a nice value
 
 // The sets in the order the set list keeps them, so that it takes them as they come.
 std::vector<PictureSet> inListOrder(const std::vector<PictureSet>& sets)
@@ -103,17 +107,17 @@ void StartAhead::HandBackTo(PictureCache& cache)
 
 void StartAhead::work(const QString& programFolder)
 {
+    // The window's own start-up goes first: this thread takes what a busy processor leaves.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowerPriority);
     ListedSets sets;
     QString likely;
     DecodedBack decoded;
     try {
         sets.folders = SetUpFolders(programFolder);
-        // The back of the set the settings name is decoded while the application connects to the display.
-        // Listing a long set list alongside that connection slows it down more than it gains, so the
-        // listing waits for the screens.
+        // The back of the set the settings name is decoded first, while the application connects to the
+        // display.
         likely = likelyStartFolder(sets.folders);
         decoded = backIn(likely);
-        largestCardKnown.wait();
         sets.sets = inListOrder(ListPictureSets(sets.folders.SetPlaces()));
         listed.set_value(sets);
     } catch (...) {
@@ -124,6 +128,7 @@ void StartAhead::work(const QString& programFolder)
     const QString start = startingSetFolder(sets);
     if (start != likely)
         decoded = backIn(start);
+    coverLargestCard(decoded);
     back.set_value(decoded);
 }
 
@@ -142,21 +147,32 @@ StartAhead::DecodedBack StartAhead::backIn(const QString& setFolder)
     }
 }
 
+// Decoded for the largest card, once known; until then for a card on a common screen.
 StartAhead::DecodedBack StartAhead::decodeBack(const QString& path)
 {
     DecodedBack decoded;
     decoded.source = PictureCache::Identify(path);
     decoded.header = ReadJpegFileHeader(decoded.source.path);
-    const QSize upright = decoded.header.uprightSize();
     const Level& level = kLevels[kStartLevel];
     const bool screenKnown = largestCardKnown.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    decoded.scaleEighths = ScaleCovering(
-        upright, screenKnown ? largestCardKnown.get() : CardSize(kCommonScreen, level.cols, level.rows));
+    decoded.scaleEighths = ScaleCovering(decoded.header.uprightSize(), screenKnown ? largestCardKnown.get()
+                                                                                    : CardSize(kCommonScreen, level.cols, level.rows));
     decoded.image = DecodeJpegFile(decoded.source.path, decoded.scaleEighths).image;
-    const int needed = ScaleCovering(upright, largestCardKnown.get());
-    if (needed > decoded.scaleEighths) {
-        decoded.scaleEighths = needed;
-        decoded.image = DecodeJpegFile(decoded.source.path, needed).image;
-    }
     return decoded;
+}
+
+// Waits for the screens; a card larger than the guess gets the back decoded again.
+void StartAhead::coverLargestCard(DecodedBack& decoded)
+{
+    if (decoded.image.isNull())
+        return;
+    const int needed = ScaleCovering(decoded.header.uprightSize(), largestCardKnown.get());
+    if (needed <= decoded.scaleEighths)
+        return;
+    try {
+        decoded.image = DecodeJpegFile(decoded.source.path, needed).image;
+        decoded.scaleEighths = needed;
+    } catch (...) {
+        decoded = {};
+    }
 }

@@ -49,6 +49,7 @@ private:
     void work(const QString& programFolder);
     DecodedBack backIn(const QString& setFolder);
     DecodedBack decodeBack(const QString& path);
+    void coverLargestCard(DecodedBack& decoded);
 
     std::promise<QSize> largestCard;
     std::shared_future<QSize> largestCardKnown;
