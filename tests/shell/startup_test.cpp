@@ -2,9 +2,11 @@
 #include "PictureCache.h"
 #include "TApplication.h"
 #include "TImage.h"
+#include "shell/StartAhead.h"
 #include "shell/Unit1.h"
 
 #include "support/GameFixture.h"
+#include "support/JpegWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -104,6 +106,28 @@ TEST_F(StartupTest, theStartSetsBackIsDecodedBeforeTheDeal)
         EXPECT_EQ(cardsShown(), 12) << c.settings;
         EXPECT_EQ(SharedPictureCache().Decodes(), decodesBefore) << c.settings;
         SharedPictureCache().Clear();
+    }
+}
+
+// Before the screens are known the back is decoded for a card on a full HD screen (455 × 333 at the
+// start); a larger card has it decoded again, a smaller one takes it as it is.
+TEST_F(StartupTest, theBackIsDecodedAgainOnlyForACardLargerThanTheGuess)
+{
+    const QString back = folder.addSet("abeceda", 6) + "_o.jpg";
+    WriteJpeg(back, 1600, 1200);
+    const struct {
+        QSize card;
+        int scaleEighths;
+    } cases[] = {{QSize(1000, 700), 5}, {QSize(200, 150), 3}};
+    for (const auto& c : cases) {
+        StartAhead ahead(folder.path());
+        ahead.TakeSets(); // the remembered set's back comes before the listing
+        ahead.SetLargestCard(c.card);
+        PictureCache cache;
+        ahead.HandBackTo(cache);
+        int scaleEighths = 0;
+        EXPECT_FALSE(cache.LargestDecoded(PictureCache::Identify(back), scaleEighths).isNull()) << c.card.width();
+        EXPECT_EQ(scaleEighths, c.scaleEighths) << c.card.width();
     }
 }
 
