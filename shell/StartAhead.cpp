@@ -1,4 +1,5 @@
-// Start-up work that needs no window, done on a thread of its own while the windows are made.
+// Start-up work that needs no window, done on a thread of its own while the application connects to the
+// display and the windows are made.
 #include "shell/StartAhead.h"
 
 #include "Game.h"
@@ -61,8 +62,10 @@ QString likelyStartFolder(const GameFolders& folders)
     QString name = ReadRememberedSetName(folders.settingsPath);
     if (name.isEmpty() && ReadRememberedSet(folders.settingsPath) < 0)
         name = QLatin1String(kDefaultSetName);
+    if (name.isEmpty() || name.contains(u'/'))
+        return {};
     const QStringList places = folders.SetPlaces();
-    for (auto place = places.crbegin(); place != places.crend() && !name.isEmpty() && !name.contains(u'/'); ++place) {
+    for (auto place = places.crbegin(); place != places.crend(); ++place) {
         if (QFileInfo(*place + name).isDir())
             return *place + name + u'/';
     }
@@ -125,15 +128,21 @@ void StartAhead::work(const QString& programFolder)
         back.set_value({});
         return;
     }
-    const QString start = startingSetFolder(sets);
-    if (start != likely)
-        decoded = backIn(start);
-    coverLargestCard(decoded);
+    try {
+        const QString start = startingSetFolder(sets);
+        if (start != likely)
+            decoded = backIn(start);
+        coverLargestCard(decoded);
+    } catch (...) {
+        // The deal reads the back again and says what is wrong with it.
+        decoded = {};
+    }
     back.set_value(decoded);
 }
 
-// Only a back named exactly as the game names it: finding one in another case would mean listing the
-// whole set, which for a set of thousands of faces the deal does anyway.
+// Nothing when there is none or it cannot be read: the deal reads it again and says what is wrong. Only a
+// back named exactly as the game names it: finding one in another case would mean listing the whole set,
+// which for a set of thousands of faces the deal does anyway.
 StartAhead::DecodedBack StartAhead::backIn(const QString& setFolder)
 {
     const QString path = setFolder + QLatin1String(kBackPictureName);
@@ -142,7 +151,6 @@ StartAhead::DecodedBack StartAhead::backIn(const QString& setFolder)
     try {
         return decodeBack(path);
     } catch (...) {
-        // The deal reads the back again and says what is wrong with it.
         return {};
     }
 }
@@ -155,8 +163,8 @@ StartAhead::DecodedBack StartAhead::decodeBack(const QString& path)
     decoded.header = ReadJpegFileHeader(decoded.source.path);
     const Level& level = kLevels[kStartLevel];
     const bool screenKnown = largestCardKnown.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    decoded.scaleEighths = ScaleCovering(decoded.header.uprightSize(), screenKnown ? largestCardKnown.get()
-                                                                                    : CardSize(kCommonScreen, level.cols, level.rows));
+    const QSize card = screenKnown ? largestCardKnown.get() : CardSize(kCommonScreen, level.cols, level.rows);
+    decoded.scaleEighths = ScaleCovering(decoded.header.uprightSize(), card);
     decoded.image = DecodeJpegFile(decoded.source.path, decoded.scaleEighths).image;
     return decoded;
 }
@@ -167,12 +175,8 @@ void StartAhead::coverLargestCard(DecodedBack& decoded)
     if (decoded.image.isNull())
         return;
     const int needed = ScaleCovering(decoded.header.uprightSize(), largestCardKnown.get());
-    if (needed <= decoded.scaleEighths)
-        return;
-    try {
+    if (needed > decoded.scaleEighths) {
         decoded.image = DecodeJpegFile(decoded.source.path, needed).image;
         decoded.scaleEighths = needed;
-    } catch (...) {
-        decoded = {};
     }
 }
