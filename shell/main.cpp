@@ -6,7 +6,6 @@
 #include "shell/Unit1.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
@@ -14,7 +13,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <future>
 #include <optional>
 #include <thread>
 
@@ -34,9 +32,6 @@ int main(int argc, char* argv[])
         ahead.emplace(Application.Folder());
     QApplication application(argc, argv);
     fontConfiguration.join();
-    // The first control made wakes the accessibility bridge, which waits for a connection to the session
-    // bus (or, where there is none, for a failed try at starting one); that connection is made meanwhile.
-    const auto sessionBus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
     if (!ahead) {
         Application.ExeName = QCoreApplication::applicationFilePath();
         ahead.emplace(Application.Folder());
