@@ -36,7 +36,7 @@ TEST_F(StartupE2e, firstRunShowsEasiestGridMaximizedNamingTheDefaultSet)
     const BoardCheck board = waitForBoard(4, 3, kShippedPicture, 12);
     EXPECT_EQ(board.cards, 12);
     EXPECT_TRUE(board.problems.isEmpty()) << board.problems.join('\n').toStdString();
-    // The window manager gets the game's icon, once the first frame is on the screen.
+    // The window manager gets the game's icon.
     const QStringList iconQuery{QStringLiteral("-id"), QString::number(program->mainWindow()), QStringLiteral("_NET_WM_ICON")};
     EXPECT_TRUE(PollUntil([&] { return x->run(QStringLiteral("xprop"), iconQuery).out.contains("Icon ("); }, 5s));
 
