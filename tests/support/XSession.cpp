@@ -100,6 +100,13 @@ void XSession::start()
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scaleFactor));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // With no bus named, libdbus forks to launch one when the program makes its first control. Under
+    // AddressSanitizer that child can hang for good on a sanitizer lock another thread held at the fork
+    // (glibc's own malloc is safe across fork), and the window never comes. An address that refuses at
+    // once is the same "no session bus" to the program, without the fork.
+    if (!env.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")))
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=") + home.path() + QStringLiteral("/runtime/no-session-bus"));
 
     openbox = std::make_unique<QProcess>();
     openbox->setProcessEnvironment(env);
