@@ -1,5 +1,6 @@
 // Start-up as a person sees it: the game from its start to its first whole frame on an X screen, each
-// run paired with one of a bare maximized Qt window, in three program folders.
+// run in a round with a bare maximized Qt window and with that window given the game's menus, in three
+// program folders.
 #include "Startup.h"
 
 #include "FirstFrame.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -59,6 +61,11 @@ void addManySets(const QString& folder)
     }
 }
 
+struct References {
+    QString bare;
+    QString menuBar;
+};
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -72,43 +79,54 @@ double quartile(std::vector<double> values, double fraction)
     return values[std::size_t(fraction * double(values.size() - 1) + 0.5)];
 }
 
-// One run of each first, unmeasured, fills the file cache; then the pairs, which of the two starts first
-// alternating, so that a change in the machine's load falls on both alike.
-StartupFigure measure(FirstFrameWatcher& watcher, const StartupCase& startupCase, const QString& game,
-                      const QString& bare, int pairs)
+// One run of each first, unmeasured, fills the file cache; then the rounds, in which the three start in
+// turns, so that a change in the machine's load falls on all alike.
+StartupFigure measure(FirstFrameWatcher& watcher, const StartupCase& startupCase, const References& references,
+                      const QString& game, int rounds)
 {
-    watcher.timeToFirstFrame(game);
-    watcher.timeToFirstFrame(bare);
-    std::vector<double> gameTimes, bareTimes, ratios;
-    for (int pair = 0; pair < pairs; ++pair) {
-        double gameMs = 0, bareMs = 0;
-        if (pair % 2 == 0) {
-            gameMs = watcher.timeToFirstFrame(game);
-            bareMs = watcher.timeToFirstFrame(bare);
-        } else {
-            bareMs = watcher.timeToFirstFrame(bare);
-            gameMs = watcher.timeToFirstFrame(game);
+    enum { kGame, kBare, kMenuBar, kPrograms };
+    const QString programs[kPrograms] = {game, references.bare, references.menuBar};
+    for (const QString& program : programs)
+        watcher.timeToFirstFrame(program);
+    std::vector<double> times[kPrograms], ratios, menuBarRatios, menuBarFloors;
+    for (int round = 0; round < rounds; ++round) {
+        double ms[kPrograms] = {};
+        for (int turn = 0; turn < kPrograms; ++turn) {
+            const int which = (round + turn) % kPrograms;
+            ms[which] = watcher.timeToFirstFrame(programs[which]);
         }
-        gameTimes.push_back(gameMs);
-        bareTimes.push_back(bareMs);
-        ratios.push_back(gameMs / bareMs);
+        for (int which = 0; which < kPrograms; ++which)
+            times[which].push_back(ms[which]);
+        ratios.push_back(ms[kGame] / ms[kBare]);
+        menuBarRatios.push_back(ms[kGame] / ms[kMenuBar]);
+        menuBarFloors.push_back(ms[kMenuBar] / ms[kBare]);
     }
-    return {startupCase.name, startupCase.label, median(gameTimes), median(bareTimes), median(ratios),
-            quartile(ratios, 0.25), quartile(ratios, 0.75)};
+    return {startupCase.name,       startupCase.label,      median(times[kGame]),
+            median(times[kBare]),   median(times[kMenuBar]), median(ratios),
+            quartile(ratios, 0.25), quartile(ratios, 0.75), median(menuBarRatios),
+            median(menuBarFloors)};
+}
+
+// A reference window's program, copied into a folder of its own so that it starts as the game does.
+QString placeReference(const QString& root, const QString& built)
+{
+    const QString name = QFileInfo(built).fileName();
+    const QString folder = root + u'/' + name + u'/';
+    QDir().mkpath(folder);
+    copyFile(built, folder + name);
+    QFile::setPermissions(folder + name, QFile::permissions(built));
+    return folder + name;
 }
 
 } // namespace
 
-std::vector<StartupFigure> MeasureStartup(const QString& twelveMegapixelPicture, int pairs)
+std::vector<StartupFigure> MeasureStartup(const QString& twelveMegapixelPicture, int rounds)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
         throw std::runtime_error("cannot make a temporary folder for start-up");
-    const QString bareFolder = dir.path() + QStringLiteral("/bare/");
-    QDir().mkpath(bareFolder);
-    const QString bare = bareFolder + QStringLiteral("zapamo_bare_window");
-    copyFile(QStringLiteral(ZAPAMO_BARE_WINDOW), bare);
-    QFile::setPermissions(bare, QFile::permissions(QStringLiteral(ZAPAMO_BARE_WINDOW)));
+    const References references{placeReference(dir.path(), QStringLiteral(ZAPAMO_BARE_WINDOW)),
+                                placeReference(dir.path(), QStringLiteral(ZAPAMO_MENU_BAR_WINDOW))};
 
     XSession x;
     FirstFrameWatcher watcher(x);
@@ -123,18 +141,20 @@ std::vector<StartupFigure> MeasureStartup(const QString& twelveMegapixelPicture,
             copyFile(twelveMegapixelPicture, folder + QStringLiteral("abeceda/_o.jpg"));
         const QString game = folder + QStringLiteral("zapamo");
         QFile::setPermissions(game, QFile::permissions(QStringLiteral(ZAPAMO_PROGRAM)));
-        figures.push_back(measure(watcher, startupCase, game, bare, pairs));
+        figures.push_back(measure(watcher, startupCase, references, game, rounds));
     }
     return figures;
 }
 
-void PrintStartup(const std::vector<StartupFigure>& figures, int pairs)
+void PrintStartup(const std::vector<StartupFigure>& figures, int rounds)
 {
     std::printf("\nStart-up: from the program's start to its first whole frame, maximized, on Xvfb with openbox,\n"
-                "against a bare maximized QMainWindow (median ms of %d paired runs; the pairs' ratios, median and\n"
-                "quartiles)\n", pairs);
+                "against a bare maximized QMainWindow (median ms of %d rounds; the rounds' ratios, median and\n"
+                "quartiles), and against the same window with a menu bar of the game's shape\n", rounds);
     for (const StartupFigure& figure : figures)
-        std::printf("  %-52s %7.1f  bare %7.1f  = %5.2f x (%.2f .. %.2f)\n", figure.label.c_str(), figure.gameMs,
-                    figure.bareMs, figure.ratio, figure.lowRatio, figure.highRatio);
+        std::printf("  %-52s %7.1f  bare %7.1f  = %5.2f x (%.2f .. %.2f)  menu bar %7.1f  = %5.2f x"
+                    " (itself %.2f x bare)\n",
+                    figure.label.c_str(), figure.gameMs, figure.bareMs, figure.ratio, figure.lowRatio,
+                    figure.highRatio, figure.menuBarMs, figure.menuBarRatio, figure.menuBarFloor);
     std::fflush(stdout);
 }
