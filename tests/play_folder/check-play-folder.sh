@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The play folder holds the program and the bundled picture sets and nothing else, since the game offers
+# every folder beside the program as a set: after the whole build, and after a fresh build of the game
+# alone as `scripts/build.sh game` makes it (the rules' library built too, as its files once landed there).
+# Usage: check-play-folder.sh <source folder> <build folder>
+set -euo pipefail
+export LC_ALL=C
+source_dir=$1
+build_dir=$2
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+bundled_sets=$(ls -A "$source_dir/sets")
+
+# The folder as a person lists it; the files the game itself writes there while played are its own.
+listing() { ls -A "$1" | grep -vx -e zapamo.ini -e vysledky.ini || true; }
+
+expect_listing() {
+  local folder=$1 expected=$2
+  local found
+  found=$(listing "$folder")
+  [ "$found" = "$expected" ] || fail "$folder holds
+$found
+where it should hold only
+$expected"
+}
+
+expect_listing "$build_dir/game" "$(printf '%s\n' $bundled_sets zapamo | sort)"
+
+fresh="$build_dir/play-folder-check"
+rm -rf "$fresh"
+cmake -S "$source_dir" -B "$fresh" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAPAMO_TESTS=OFF >/dev/null
+cmake --build "$fresh" --target zapamo_game picture_sets >/dev/null
+expect_listing "$fresh/game" "$bundled_sets"
+rm -rf "$fresh"
+echo "the play folder holds the program and the bundled sets only"
