@@ -1,10 +1,8 @@
-// The best result of one player for each picture set and level, kept in a section of the settings file of
-// its own, which a file written before results were kept simply lacks.
+// The best result of one player for each picture set and level, kept in a file of its own.
 #include "BestResults.h"
 
 #include "IniFile.h"
 #include "SetNameCode.h"
-#include "Settings.h"
 
 namespace {
 
@@ -72,9 +70,18 @@ BestResultTable ReadBestResults(const IniFile& file)
     return table;
 }
 
-BestResultTable ReadBestResults(const QString& settingsPath)
+BestResultTable ReadBestResults(const QString& path)
 {
-    return ReadBestResults(IniFile(settingsPath));
+    return ReadBestResults(IniFile(path));
+}
+
+// A damaged section counts as results kept: the earlier ones are not brought back over it.
+BestResultTable ReadBestResults(const GameFolders& folders)
+{
+    const IniFile kept(folders.bestResultsPath);
+    if (!kept.SectionLines(kSection).empty())
+        return ReadBestResults(kept);
+    return ReadBestResults(folders.settingsPath);
 }
 
 void WriteBestResults(IniFile& file, const BestResultTable& table)
@@ -89,10 +96,10 @@ void WriteBestResults(IniFile& file, const BestResultTable& table)
 // A damaged section is read as empty, so it is written afresh with this one result.
 void SaveBestResult(const GameFolders& folders, const BestResultKey& key, const BestResult& result)
 {
-    PrepareSettingsFolder(folders);
-    IniFile file(folders.settingsPath);
-    BestResultTable table = ReadBestResults(file);
+    BestResultTable table = ReadBestResults(folders);
     table[key] = result;
+    PrepareFolderOf(folders, folders.bestResultsPath);
+    IniFile file(folders.bestResultsPath);
     WriteBestResults(file, table);
     file.Save();
 }

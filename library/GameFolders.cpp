@@ -1,6 +1,7 @@
 // Where the game finds its picture sets and keeps its settings: beside the program, or in the user's folders.
 #include "GameFolders.h"
 
+#include "BestResults.h"
 #include "Settings.h"
 
 #include <QDir>
@@ -47,9 +48,12 @@ QStringList GameFolders::SetPlaces() const
 GameFolders FoldersFor(const QString& programFolder)
 {
     if (writableByUser(programFolder))
-        return {programFolder, QString(), programFolder + QLatin1String(kSettingsFileName)};
+        return {programFolder, QString(), programFolder + QLatin1String(kSettingsFileName),
+                programFolder + QLatin1String(kBestResultsFileName)};
     return {programFolder, userFolderIn(baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share"))),
-            userFolderIn(baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config"))) + QLatin1String(kSettingsFileName)};
+            userFolderIn(baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config"))) + QLatin1String(kSettingsFileName),
+            userFolderIn(baseFolder("XDG_STATE_HOME", QStringLiteral(".local/state")))
+                + QLatin1String(kBestResultsFileName)};
 }
 
 GameFolders SetUpFolders(const QString& programFolder)
@@ -71,4 +75,10 @@ bool MakePrivateFolder(const QString& path)
     // Someone else may make it meanwhile; what counts is that it is there.
     static_cast<void>(::mkdir(QFile::encodeName(folder).constData(), kPrivateFolderMode));
     return QFileInfo(folder).isDir();
+}
+
+void PrepareFolderOf(const GameFolders& folders, const QString& filePath)
+{
+    if (!folders.Portable())
+        MakePrivateFolder(QFileInfo(filePath).path());
 }

@@ -210,6 +210,18 @@ void IniFile::WriteString(const QByteArray& section, const QByteArray& key, cons
     insertLines(endOfSection(sectionLine), {text});
 }
 
+// A file that ended without a line ending still does.
+void IniFile::DeleteKey(const QByteArray& section, const QByteArray& key)
+{
+    const int sectionLine = findSection(section);
+    for (int keyLine = findKey(sectionLine, key); keyLine >= 0; keyLine = findKey(sectionLine, key)) {
+        const bool lastLineWithoutEnding = keyLine + 1 == static_cast<int>(lines.size()) && lines.back().ending.isEmpty();
+        lines.erase(lines.begin() + keyLine);
+        if (lastLineWithoutEnding)
+            lines.back().ending.clear();
+    }
+}
+
 std::vector<QByteArray> IniFile::SectionLines(const QByteArray& section) const
 {
     std::vector<QByteArray> texts;

@@ -26,6 +26,8 @@ public:
     // Changes the value in memory, adding the key or the section when missing.
     void WriteInteger(const QByteArray& section, const QByteArray& key, int value);
     void WriteString(const QByteArray& section, const QByteArray& key, const QByteArray& value);
+    // Removes every line of the key in the section, so that no later one takes its place.
+    void DeleteKey(const QByteArray& section, const QByteArray& key);
     // The lines between the section's header and the next one, blank lines left out; none without the section.
     std::vector<QByteArray> SectionLines(const QByteArray& section) const;
     // Puts these lines in place of the section's own, adding the section at the end when missing.

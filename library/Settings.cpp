@@ -46,19 +46,15 @@ void WriteRememberedSet(const QString& settingsPath, int index, const QString& n
 {
     IniFile file(settingsPath);
     file.WriteInteger(kSection, kSetKey, index);
-    if (!name.isEmpty())
+    if (name.isEmpty())
+        file.DeleteKey(kSection, kSetNameKey);
+    else
         file.WriteString(kSection, kSetNameKey, EncodedSetName(name));
     file.Save();
 }
 
-void PrepareSettingsFolder(const GameFolders& folders)
-{
-    if (!folders.Portable())
-        MakePrivateFolder(QFileInfo(folders.settingsPath).path());
-}
-
 void SaveRememberedSet(const GameFolders& folders, int index, const QString& name)
 {
-    PrepareSettingsFolder(folders);
+    PrepareFolderOf(folders, folders.settingsPath);
     WriteRememberedSet(folders.settingsPath, index, name);
 }

@@ -23,10 +23,7 @@ bool IsOversizedSettingsFile(const QString& settingsPath);
 FileError OversizedSettingsError(const QString& settingsPath);
 
 // Keeps every other section, key and comment of the file. Throws FileError.
-// Without a name, a name remembered before stays: it names a set only while that set is listed.
+// Without a name (nothing selected) no name is kept, so that a name written before cannot outlive the choice.
 void WriteRememberedSet(const QString& settingsPath, int index, const QString& name = {});
-// An installed game makes its private settings folder with the first save; a folder that cannot be made
-// shows as the write's own failure.
-void PrepareSettingsFolder(const GameFolders& folders);
 // Writes the choice into the game's settings file.
 void SaveRememberedSet(const GameFolders& folders, int index, const QString& name = {});

@@ -13,7 +13,7 @@
 void TForm1::Nejlepvsledky1Click()
 {
     cb->SetVisible(false);
-    const BestResultTable table = ReadBestResults(folders.settingsPath);
+    const BestResultTable table = ReadBestResults(folders);
     const QString set = dealtSetName();
     BestResultRows rows;
     for (std::size_t level = 0; level < kLevelCount; ++level) {
@@ -34,7 +34,7 @@ bool TForm1::recordBest(const GameResult& result)
 {
     const BestResultKey key{dealtSetName(), result.level};
     const BestResult achieved{result.attempts, result.seconds};
-    if (!Beats(achieved, BestOf(ReadBestResults(folders.settingsPath), key)))
+    if (!Beats(achieved, BestOf(ReadBestResults(folders), key)))
         return false;
     try {
         SaveBestResult(folders, key, achieved);

@@ -138,7 +138,8 @@ void TForm1::FormCreate(StartAhead& ahead)
     play.ChoosePictures();
     ahead.HandBackTo(SharedPictureCache());
     play.Deal();
-    SetCaption(tr("Zapamo - %1").arg(dealtSetName()));
+    // Names the selected set: after a first start nothing is selected, and the name stays empty.
+    SetCaption(tr("Zapamo - %1").arg(cb->Text()));
 }
 
 void TForm1::CreateCardImages()
@@ -272,8 +273,7 @@ void TForm1::cbChange()
     const PairFile pairFile = name.isEmpty() ? PairFile() : readPairs(setDir);
     const int pictureCount = name.isEmpty() ? 0 : picturesOf(setDir, pairFile);
     if (!play.EnoughPictures(pictureCount)) {
-        showTooFewPictures();
-        Application.Terminate();
+        endForTooFewPictures();
         return;
     }
     useSet(setDir, pairFile, pictureCount);
@@ -315,23 +315,32 @@ void TForm1::closeEvent(QCloseEvent* event)
 }
 
 // A refused level keeps the game on the board as it is, turn and timers included; only the grid asked
-// for changes, so the next layout spreads the old cards over it.
+// for changes, so the next layout spreads the old cards over it. A refusal that ends the program ends
+// the game first.
 void TForm1::changeLevel(const Level& level)
 {
     cb->SetVisible(false);
     play.AskLevel(level);
-    if (!play.HasEnoughPictures()) {
+    if (play.HasEnoughPictures())
+        play.NewGame();
+    else if (level.tooFewPicturesEndsProgram)
+        endForTooFewPictures();
+    else
         showTooFewPictures();
-        if (level.tooFewPicturesEndsProgram)
-            Application.Terminate();
-        return;
-    }
-    play.NewGame();
 }
 
 void TForm1::showTooFewPictures()
 {
     ShowMessage(tr("Je málo obrázků"));
+}
+
+// The message's own event loop would still run the game's timers: no pending check, turn-back or blink
+// may show results, keep a best or say anything before the program ends.
+void TForm1::endForTooFewPictures()
+{
+    play.StopPlay();
+    showTooFewPictures();
+    Application.Terminate();
 }
 
 PairFile TForm1::readPairs(const QString& setDir)

@@ -138,6 +138,7 @@ private:
     QStringList playersResults() const;
     void changeLevel(const Level& level);
     void showTooFewPictures();
+    void endForTooFewPictures();
     // The name, or another the person gives, that no set or file in the place has; empty when cancelled.
     QString freeSetName(const QString& place, QString name);
     NewSetResult copyWithProgress(const QString& sourceFolder, const QString& place, const QString& name);

@@ -28,6 +28,9 @@ public:
     TButton* Button1;
 
     void Button1Click();
+
+private:
+    void arrangeRows();
 };
 
 extern TForm3* Form3;

@@ -131,6 +131,7 @@ void ProgramUnderTest::runInstalledFor(const QString& home)
     environment.insert(QStringLiteral("HOME"), home);
     environment.remove(QStringLiteral("XDG_DATA_HOME"));
     environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    environment.remove(QStringLiteral("XDG_STATE_HOME"));
     // The session's runtime folder is private to the tests' own user.
     const QString runtime = home + QStringLiteral("/.runtime");
     QDir().mkpath(runtime);

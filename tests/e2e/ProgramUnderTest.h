@@ -20,6 +20,7 @@ public:
 
     QString folder() const { return dir.path() + u'/'; }
     QString settingsPath() const { return folder() + QStringLiteral("zapamo.ini"); }
+    QString bestResultsPath() const { return folder() + QStringLiteral("vysledky.ini"); }
     QString outputPath() const { return folder() + QStringLiteral("output.log"); }
 
     // A set that ships with the program, copied from the source tree.

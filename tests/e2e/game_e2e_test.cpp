@@ -46,7 +46,7 @@ constexpr int kUnknown = -2;
 const QPoint kNumberAt(176, 24);
 const QPoint kTimeAt(176, 56);
 const QPoint kNewBestAt(24, 88);
-constexpr int kResultsOkMiddle = 128 + 33 / 2;
+constexpr int kResultsOkMiddle = 136 + 33 / 2;
 // The best results dialog's cells of a level's attempts and time.
 constexpr int kBestRowTop = 24;
 constexpr int kBestRowHeight = 32;
@@ -526,9 +526,9 @@ TEST_F(GameE2e, bestResultIsShownKeptAcrossARestartAndListed)
 
     ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, EndGame));
     ASSERT_TRUE(program->waitForExit()) << "Konec did not end the program";
-    QFile settings(program->settingsPath());
-    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
-    const QString kept = QString::fromUtf8(settings.readAll());
+    QFile bestResults(program->bestResultsPath());
+    ASSERT_TRUE(bestResults.open(QIODevice::ReadOnly));
+    const QString kept = QString::fromUtf8(bestResults.readAll());
     const QString seconds = QString::number(time.section(':', 0, 0).toInt() * 60 + time.section(':', 1).toInt());
     EXPECT_TRUE(kept.contains(QStringLiteral("\nbarvy/0=%1,%2\n").arg(attempts).arg(seconds))) << kept.toStdString();
 
@@ -560,12 +560,11 @@ TEST_F(GameE2e, bestResultIsShownKeptAcrossARestartAndListed)
 
 // A best that cannot be written is said in a message box; the results follow, with the new best, and the
 // game goes on to its previews. (The tests may run as root, whom no permission stops: a folder in the
-// settings file's place makes the write fail all the same.)
+// results file's place makes the write fail all the same.)
 TEST_F(GameE2e, bestThatCannotBeWrittenSaysSoAndTheResultsFollow)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
-    ASSERT_TRUE(QFile::remove(program->settingsPath()));
-    ASSERT_TRUE(QDir().mkdir(program->settingsPath()));
+    ASSERT_TRUE(QDir().mkdir(program->bestResultsPath()));
     ASSERT_NO_FATAL_FAILURE(playToTheLastPair());
     acceptMessage(x->waitForWindow(program->pid(), QStringLiteral("^zapamo$"), 15s));
     ASSERT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^zapamo$"))) << "OK did not close the message";
@@ -576,7 +575,7 @@ TEST_F(GameE2e, bestThatCannotBeWrittenSaysSoAndTheResultsFollow)
               kNewBest);
     x->key({QStringLiteral("Return")});
     ASSERT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Výkon$"))) << "Enter did not close the results";
-    EXPECT_TRUE(QFileInfo(program->settingsPath()).isDir()) << "the folder in the file's place was replaced";
+    EXPECT_TRUE(QFileInfo(program->bestResultsPath()).isDir()) << "the folder in the file's place was replaced";
     ASSERT_RUNNING();
 }
 

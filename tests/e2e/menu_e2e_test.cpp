@@ -193,7 +193,7 @@ TEST_F(MenuE2e, hugeSettingsFileStartsAsNoneAndKonecStillEnds)
     constexpr qint64 kSize = 64LL * 1024 * 1024 * 1024;
     ASSERT_TRUE(QFile::resize(program->settingsPath(), kSize));
     ASSERT_NO_FATAL_FAILURE(start());
-    EXPECT_EQ(program->caption(), QStringLiteral("Zapamo - abeceda"));
+    EXPECT_EQ(program->caption(), QStringLiteral("Zapamo - "));
     EXPECT_TRUE(waitForBoard(4, 3, kPicture, 12).problems.isEmpty());
     EXPECT_TRUE(allBacks(4, 3, kBlackBack)) << "not dealt from the default set";
 

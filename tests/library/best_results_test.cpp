@@ -1,5 +1,6 @@
-// The best results in the settings file: kept by the set's exact name and the level, read as empty when
-// the section is damaged or too large, and written without touching the remembered set.
+// The best results in their own file: kept by the set's exact name and the level, read as empty when the
+// section is damaged or too large, never written into the settings file, and read from there while the
+// results file keeps none, as versions before it kept them there.
 #include "BestResults.h"
 #include "IniFile.h"
 #include "Settings.h"
@@ -20,21 +21,24 @@ class BestResultsTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
-    QString path() const { return dir.filePath("zapamo.ini"); }
-    GameFolders folders() const { return {dir.path() + '/', QString(), path()}; }
+    QString settingsPath() const { return dir.filePath("zapamo.ini"); }
+    QString path() const { return dir.filePath("vysledky.ini"); }
+    GameFolders folders() const { return {dir.path() + '/', QString(), settingsPath(), path()}; }
 
-    void write(const QByteArray& content) const
+    static void write(const QString& path, const QByteArray& content)
     {
-        QFile file(path());
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    void write(const QByteArray& content) const { write(path(), content); }
 
-    QByteArray read() const
+    static QByteArray read(const QString& path)
     {
-        QFile file(path());
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
+    QByteArray read() const { return read(path()); }
 
     QTemporaryDir dir;
 };
@@ -70,24 +74,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BestResultsTest, fileWithoutTheSectionHasNoResults)
 {
-    EXPECT_TRUE(ReadBestResults(path()).empty()) << "no file";
-    write("[Form1]\nCB=2\n");
-    EXPECT_TRUE(ReadBestResults(path()).empty()) << "a file of the old rules";
+    EXPECT_TRUE(ReadBestResults(folders()).empty()) << "no file";
+    write(settingsPath(), "[Form1]\nCB=2\n");
+    write("; nic\n");
+    EXPECT_TRUE(ReadBestResults(folders()).empty()) << "files without results";
 }
 
-// Every set's results at every level come back as they were saved, and the set choice stays as it was.
-TEST_F(BestResultsTest, resultsRoundTripBesideTheRememberedSet)
+// Every set's results at every level come back as they were saved; the settings file is never written.
+TEST_F(BestResultsTest, resultsRoundTripInTheirOwnFile)
 {
-    write("[Form1]\nCB=2\n");
+    write(settingsPath(), "[Form1]\nCB=2\n");
     const BestResultTable saved = {{{"abeceda", 0}, {6, 41}}, {{"abeceda", 4}, {23, 3725}}, {{"cisla", 2}, {14, 0}}};
     for (const auto& [key, result] : saved)
         SaveBestResult(folders(), key, result);
-    EXPECT_EQ(ReadBestResults(path()), saved);
-    EXPECT_TRUE(read().startsWith("[Form1]\nCB=2\n[BestResults]\n")) << read().toStdString();
-    EXPECT_EQ(ReadRememberedSet(path()), 2);
+    EXPECT_EQ(ReadBestResults(folders()), saved);
+    EXPECT_EQ(read(), "[BestResults]\nabeceda/0=6,41\nabeceda/4=23,3725\ncisla/2=14,0\n");
+    EXPECT_EQ(read(settingsPath()), "[Form1]\nCB=2\n");
 
-    WriteRememberedSet(path(), 1);
-    EXPECT_EQ(ReadBestResults(path()), saved) << "saving the set choice lost the results";
+    WriteRememberedSet(settingsPath(), 1);
+    EXPECT_EQ(ReadBestResults(folders()), saved) << "saving the set choice lost the results";
+}
+
+// An earlier version kept the results in the settings file: they count until the results file keeps
+// some, the first new best carries them over, and the settings file stays as it was.
+TEST_F(BestResultsTest, resultsTheSettingsFileKeptCountUntilTheirOwnFileHasSome)
+{
+    const QByteArray settings = "[Form1]\r\nCB=0\r\n[BestResults]\r\nabeceda/0=9,83\r\ncisla/1=12,95\r\n";
+    write(settingsPath(), settings);
+    const BestResultTable earlier = {{{"abeceda", 0}, {9, 83}}, {{"cisla", 1}, {12, 95}}};
+    EXPECT_EQ(ReadBestResults(folders()), earlier);
+
+    SaveBestResult(folders(), {"abeceda", 0}, {7, 60});
+    EXPECT_EQ(ReadBestResults(folders()), (BestResultTable{{{"abeceda", 0}, {7, 60}}, {{"cisla", 1}, {12, 95}}}));
+    EXPECT_EQ(read(), "[BestResults]\nabeceda/0=7,60\ncisla/1=12,95\n");
+    EXPECT_EQ(read(settingsPath()), settings);
+
+    write("[BestResults]\nrozbito\n");
+    EXPECT_TRUE(ReadBestResults(folders()).empty()) << "a damaged results file brought the earlier results back";
 }
 
 TEST_F(BestResultsTest, aBetterResultReplacesTheOldOne)
@@ -109,10 +132,8 @@ TEST_F(BestResultsTest, everySetNameIsKeptAsItself)
         SaveBestResult(folders(), {names[i], i % 5}, {i + 1, 10 * i});
     }
     EXPECT_EQ(ReadBestResults(path()), saved) << read().toStdString();
-    EXPECT_EQ(ReadRememberedSet(path()), -1) << "a set's name was read as the set choice";
     IniFile file(path());
     EXPECT_EQ(file.SectionLines("BestResults").size(), static_cast<size_t>(names.size()));
-    EXPECT_TRUE(file.SectionLines("Form1").empty()) << read().toStdString();
 }
 
 struct DamagedRow {
@@ -128,7 +149,7 @@ void PrintTo(const DamagedRow& row, std::ostream* out)
 class DamagedSection : public BestResultsTest, public testing::WithParamInterface<DamagedRow> {};
 
 // One line that is not a result of ours makes the whole section read as empty; saving then writes the
-// section afresh, and the set choice stays.
+// section afresh, and the file's other lines stay.
 TEST_P(DamagedSection, readsAsEmptyAndIsWrittenAfresh)
 {
     write("[Form1]\r\nCB=1\r\n[BestResults]\r\nabeceda/0=6,40\r\n" + GetParam().line + "\r\ncisla/1=9,70\r\n\r\n[Jine]\r\nx=1");
@@ -164,7 +185,6 @@ TEST_F(BestResultsTest, oversizedSectionReadsAsEmpty)
         content += line;
     write(content);
     EXPECT_TRUE(ReadBestResults(path()).empty());
-    EXPECT_EQ(ReadRememberedSet(path()), 0);
 
     SaveBestResult(folders(), {"abeceda", 0}, {6, 30});
     EXPECT_EQ(read(), "[Form1]\nCB=0\n[BestResults]\nabeceda/0=6,30\n");

@@ -1,5 +1,6 @@
 // The two layouts: a program folder the user may write keeps everything beside the program; any other
 // sends the user's own sets and settings to the XDG folders, named by the variables or under HOME.
+#include "BestResults.h"
 #include "GameFolders.h"
 #include "Settings.h"
 
@@ -44,6 +45,7 @@ TEST(GameFolders, writableProgramFolderKeepsEverythingBesideTheProgram)
     EXPECT_TRUE(folders.Portable());
     EXPECT_EQ(folders.SetPlaces(), QStringList({program.path()}));
     EXPECT_EQ(folders.settingsPath, program.settingsPath());
+    EXPECT_EQ(folders.bestResultsPath, program.bestResultsPath());
 }
 
 TEST(GameFolders, programFolderTheUserMayNotWriteSendsTheUsersDataToTheXdgFolders)
@@ -54,25 +56,28 @@ TEST(GameFolders, programFolderTheUserMayNotWriteSendsTheUsersDataToTheXdgFolder
         UserHome::Xdg xdg;
         const char* dataHome; // relative to the home; nullptr leaves the variable as the home set it
         const char* configHome;
+        const char* stateHome;
     } cases[] = {
-        {"named", UserHome::Xdg::Named, nullptr, nullptr},
-        {"defaults under HOME", UserHome::Xdg::Defaults, nullptr, nullptr},
-        {"relative paths are ignored", UserHome::Xdg::Defaults, "data", "config"},
+        {"named", UserHome::Xdg::Named, nullptr, nullptr, nullptr},
+        {"defaults under HOME", UserHome::Xdg::Defaults, nullptr, nullptr, nullptr},
+        {"relative paths are ignored", UserHome::Xdg::Defaults, "data", "config", "state"},
     };
     for (const auto& c : cases) {
         const UserHome home(c.xdg);
         if (c.dataHome) {
             qputenv("XDG_DATA_HOME", c.dataHome);
             qputenv("XDG_CONFIG_HOME", c.configHome);
+            qputenv("XDG_STATE_HOME", c.stateHome);
         }
         const GameFolders folders = foldersForReadOnly(program);
         EXPECT_FALSE(folders.Portable()) << c.name;
         EXPECT_EQ(folders.SetPlaces(), QStringList({program.path(), home.setFolder()})) << c.name;
         EXPECT_EQ(folders.settingsPath, home.settingsPath()) << c.name;
+        EXPECT_EQ(folders.bestResultsPath, home.bestResultsPath()) << c.name;
     }
 }
 
-TEST(GameFolders, installedGameMakesItsPrivateSetFolderWhenSetUpAndItsSettingsFolderWithTheFirstSave)
+TEST(GameFolders, installedGameMakesItsPrivateSetFolderWhenSetUpAndItsOtherFoldersWithTheirFirstSave)
 {
     const ProgramFolder program;
     const UserHome home(UserHome::Xdg::Named);
@@ -83,6 +88,11 @@ TEST(GameFolders, installedGameMakesItsPrivateSetFolderWhenSetUpAndItsSettingsFo
     SaveRememberedSet(folders, 2);
     EXPECT_EQ(modeOf(home.configFolder()), 0700u);
     EXPECT_EQ(ReadRememberedSet(home.settingsPath()), 2);
+
+    EXPECT_FALSE(QFileInfo::exists(home.stateFolder()));
+    SaveBestResult(folders, {"abeceda", 0}, {6, 30});
+    EXPECT_EQ(modeOf(home.stateFolder()), 0700u);
+    EXPECT_EQ(ReadBestResults(home.bestResultsPath()).size(), 1u);
 }
 
 TEST(GameFolders, portableGameMakesNothingInTheHome)
@@ -90,9 +100,12 @@ TEST(GameFolders, portableGameMakesNothingInTheHome)
     const ProgramFolder program;
     const UserHome home(UserHome::Xdg::Named);
     SaveRememberedSet(SetUpFolders(program.path()), 1);
+    SaveBestResult(SetUpFolders(program.path()), {"abeceda", 0}, {6, 30});
     EXPECT_FALSE(QFileInfo::exists(home.setFolder()));
     EXPECT_FALSE(QFileInfo::exists(home.configFolder()));
+    EXPECT_FALSE(QFileInfo::exists(home.stateFolder()));
     EXPECT_EQ(ReadRememberedSet(program.settingsPath()), 1);
+    EXPECT_EQ(ReadBestResults(program.bestResultsPath()).size(), 1u);
 }
 
 TEST(GameFolders, privateFolderIsMadeWithItsMissingParents)

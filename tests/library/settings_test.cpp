@@ -112,11 +112,24 @@ TEST_F(SettingsTest, aFileWithoutAReadableNameRemembersNone)
     }
 }
 
-TEST_F(SettingsTest, savingWithoutANameKeepsTheOneRememberedBefore)
+// With nothing selected no name is kept, so the next start opens the default set, as the position says.
+TEST_F(SettingsTest, savingNoSetForgetsTheNameRememberedBefore)
 {
-    write("[Form1]\nCB=1\nSetName=cisla\n");
-    WriteRememberedSet(path(), -1);
-    EXPECT_EQ(read(), "[Form1]\nCB=-1\nSetName=cisla\n");
+    const struct {
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"[Form1]\nCB=1\nSetName=cisla\n", "[Form1]\nCB=-1\n"},
+        {"[Form1]\r\nCB=1\r\nSetName=cisla", "[Form1]\r\nCB=-1"},
+        {"[Form1]\nSetName=a\nCB=1\nsetname=b\n; moje\n", "[Form1]\nCB=-1\n; moje\n"},
+        {"[Jine]\nSetName=x\n[Form1]\nCB=2\n", "[Jine]\nSetName=x\n[Form1]\nCB=-1\n"},
+    };
+    for (const auto& c : cases) {
+        write(c.before);
+        WriteRememberedSet(path(), -1);
+        EXPECT_EQ(read(), c.after) << c.before.toStdString();
+        EXPECT_EQ(ReadRememberedSetName(path()), QString()) << c.before.toStdString();
+    }
 }
 
 TEST_F(SettingsTest, savingKeepsEverythingElseAsItWas)

@@ -98,12 +98,12 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-# The window is titled "Zapamo - abeceda" only once a game from the bundled default set has been dealt.
+# The window is titled "Zapamo - " only once a game from the bundled sets has been dealt.
 expect_window() {
   local program=$1
   "$program" >"$work/program.log" 2>&1 &
   local pid=$!
-  timeout 20 xdotool search --sync --name '^Zapamo - abeceda$' >/dev/null || fail "$program opened no game window"
+  timeout 20 xdotool search --sync --name '^Zapamo - $' >/dev/null || fail "$program opened no game window"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }

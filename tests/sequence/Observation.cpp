@@ -2,7 +2,7 @@
 #include "sequence/Observation.h"
 
 #include "BoardKeys.h"
-#include "Settings.h"
+#include "GameFolders.h"
 #include "TComboBox.h"
 #include "TImage.h"
 #include "shell/Unit1.h"
@@ -187,7 +187,7 @@ Observation Observe(const TForm1& form, const ModalSteps& dialogs, const Desktop
     seen.openMenu = OpenMenuName(form);
     seen.titlesInSight = titlesInSight(form, *bar, desktop);
     seen.messages = dialogs.messages.size();
-    // The tester's program folder is writable, so the game is portable and keeps its settings there.
-    seen.bests = ReadBestResults(form.AppDir + QLatin1String(kSettingsFileName));
+    // The tester's program folder is writable, so the game is portable and keeps its results there.
+    seen.bests = ReadBestResults(FoldersFor(form.AppDir));
     return seen;
 }

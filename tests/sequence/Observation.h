@@ -62,7 +62,7 @@ struct Observation {
     QString openMenu;            // the name of the title whose menu is dropped down, if one is
     QStringList titlesInSight;   // the titles that drop a menu down that a click at them reaches
     qsizetype messages = 0; // message boxes shown so far
-    BestResultTable bests;  // as the settings file keeps them now
+    BestResultTable bests;  // as the game reads them now
 
     const SlotSeen& at(int col, int row) const { return cells[index(col, row)]; }
     static std::size_t index(int col, int row) { return static_cast<std::size_t>((row - 1) * kMaxCols + col - 1); }

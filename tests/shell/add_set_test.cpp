@@ -198,7 +198,7 @@ TEST_F(AddSetTest, aSetTooSmallForAnyLevelIsAddedButTheGameGoesOn)
     EXPECT_FALSE(Application.Terminated());
     EXPECT_EQ(form->cb->Items(), QStringList({"abeceda", "fotky"}));
     EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
-    EXPECT_EQ(form->Caption(), "Zapamo - abeceda");
+    EXPECT_EQ(form->Caption(), "Zapamo - ");
 }
 
 TEST_F(AddSetTest, filesLeftOutAreCountedWithTheirReason)

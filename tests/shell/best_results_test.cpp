@@ -1,4 +1,4 @@
-// Best results in the windows: the time and a new best in the results, the best kept in the settings file
+// Best results in the windows: the time and a new best in the results, the best kept in its own file
 // only when a game beats it, a write that fails, and the "Nejlepší výsledky" table reached by mouse and keys.
 #include "TButton.h"
 #include "TLabel.h"
@@ -29,6 +29,8 @@ protected:
         QString time;
         bool newBest = false;
         QString description;
+        QSize clientSize;
+        QRect button;
     };
 
     // Plays the dealt game to its end: that many misses first, then every pair at once, and the blink.
@@ -47,8 +49,12 @@ protected:
         dialogs.whileModal = [&](TForm& dialog) {
             if (&dialog != results)
                 return;
-            shown = {results->_pp->Caption(), results->_cas->Caption(), !results->_best->isHidden(),
-                     QAccessible::queryAccessibleInterface(results)->text(QAccessible::Description)};
+            shown = {results->_pp->Caption(),
+                     results->_cas->Caption(),
+                     !results->_best->isHidden(),
+                     QAccessible::queryAccessibleInterface(results)->text(QAccessible::Description),
+                     QSize(results->ClientWidth(), results->ClientHeight()),
+                     results->Button1->geometry()};
         };
         for (int step = 0; step < 6; ++step)
             tick(form->Ti3);
@@ -68,7 +74,7 @@ protected:
     // The lines of the best results section, as the file holds them.
     QStringList bestLines() const
     {
-        const QString content = QString::fromUtf8(folder.readSettings());
+        const QString content = QString::fromUtf8(folder.readBestResults());
         const qsizetype section = content.indexOf(QStringLiteral("[BestResults]\n"));
         return section < 0 ? QStringList() : content.mid(section).split('\n', Qt::SkipEmptyParts).mid(1);
     }
@@ -90,13 +96,24 @@ TEST_F(BestResultsWindowTest, firstGameShowsItsTimeAndIsTheNewBest)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-// The dialog is wide enough for its longest line, and OK stays below it.
-TEST_F(BestResultsWindowTest, resultsHoldEveryLine)
+// The design's 231 × 122 with its one row, grown by a row for the time and by one more for a new best,
+// which alone may make it wider; OK keeps its place below the last row, in the middle.
+TEST_F(BestResultsWindowTest, resultsAreTheDesignGrownByTheRowsShown)
 {
     folder.addSet("abeceda", 6);
     start();
-    EXPECT_LE(results->_best->geometry().right(), results->ClientArea()->width());
-    EXPECT_GT(results->Button1->geometry().top(), results->_best->geometry().bottom());
+    const Shown best = playGame(0);
+    form->Nov1->trigger();
+    const Shown worse = playGame(2);
+
+    ASSERT_FALSE(worse.newBest);
+    EXPECT_EQ(worse.clientSize, QSize(231, 154));
+    EXPECT_EQ(worse.button, QRect(80, 104, 75, 33));
+
+    ASSERT_TRUE(best.newBest);
+    const int bestRight = results->_best->geometry().right() + 1;
+    EXPECT_EQ(best.clientSize, QSize(std::max(231, bestRight + 24), 186));
+    EXPECT_EQ(best.button, QRect(80 + (best.clientSize.width() - 231) / 2, 136, 75, 33));
     EXPECT_EQ(results->Label2->buddy(), results->_cas);
 }
 
@@ -106,6 +123,7 @@ struct BeatRow {
     int misses;
     bool newBest;
     QString after; // the lines after, "*" for the game's own time
+    bool keptInTheSettingsFile = false; // before, as versions before the results file kept them
 };
 
 void PrintTo(const BeatRow& row, std::ostream* out)
@@ -120,14 +138,17 @@ TEST_P(BeatingTheBest, onlyABetterGameIsRemembered)
 {
     const BeatRow& row = GetParam();
     folder.addSet("abeceda", 6);
-    folder.writeSettings("[Form1]\nCB=0\n[BestResults]\n" + row.before);
+    const QByteArray settings = "[Form1]\nCB=0\n" + (row.keptInTheSettingsFile ? "[BestResults]\n" + row.before : QByteArray());
+    folder.writeSettings(settings);
+    if (!row.keptInTheSettingsFile)
+        folder.writeBestResults("[BestResults]\n" + row.before);
     start();
     const Shown shown = playGame(row.misses);
     EXPECT_EQ(shown.newBest, row.newBest);
     ASSERT_TRUE(kShortTime.match(shown.time).hasMatch()) << shown.time.toStdString();
     const QString seconds = QString::number(shown.time.mid(2).toInt());
     EXPECT_EQ(bestLines().join(' '), QString(row.after).replace('*', seconds));
-    EXPECT_TRUE(folder.readSettings().startsWith("[Form1]\nCB=0\n"));
+    EXPECT_EQ(folder.readSettings(), settings) << "a finished game wrote the settings file";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BeatRow{"otherSetsLevelsAndCasesAreKeptApart",
                             "%41beceda/0=1,0\nabeceda/1=1,0\ncisla/0=1,0\n", 0, true,
                             "%41beceda/0=1,0 abeceda/0=6,* abeceda/1=1,0 cisla/0=1,0"},
-                    BeatRow{"damagedSectionIsWrittenAfresh", "abeceda/0=1,0\nrozbito\n", 2, true, "abeceda/0=8,*"}),
+                    BeatRow{"damagedSectionIsWrittenAfresh", "abeceda/0=1,0\nrozbito\n", 2, true, "abeceda/0=8,*"},
+                    BeatRow{"earlierResultsInTheSettingsFileAreCarriedOver", "abeceda/0=7,0\ncisla/0=1,0\n", 0, true,
+                            "abeceda/0=6,* cisla/0=1,0", true}),
     [](const testing::TestParamInfo<BeatRow>& info) { return std::string(info.param.name); });
 
 // The game still ends with its results and its previews; the player hears why the best is not kept.
@@ -160,7 +183,7 @@ TEST_F(BestResultsWindowTest, bestThatCannotBeWrittenSaysSo)
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith("Do souboru „" + folder.settingsPath() + "“ nelze zapisovat"))
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Do souboru „" + folder.bestResultsPath() + "“ nelze zapisovat"))
         << dialogs.messages[0].toStdString();
     EXPECT_EQ(dialogs.modalForms, QList<TForm*>({results}));
     EXPECT_TRUE(newBest);
@@ -184,7 +207,8 @@ TEST_F(BestResultsWindowTest, tableShowsTheCurrentSetsBestAtEachLevel)
 {
     folder.addSet("abeceda", 6);
     folder.addSet("cisla", 6);
-    folder.writeSettings("[Form1]\nCB=0\n[BestResults]\nabeceda/0=9,83\nabeceda/4=30,3725\ncisla/1=8,20\n%41beceda/2=1,1\n");
+    folder.writeSettings("[Form1]\nCB=0\n");
+    folder.writeBestResults("[BestResults]\nabeceda/0=9,83\nabeceda/4=30,3725\ncisla/1=8,20\n%41beceda/2=1,1\n");
     start();
     QStringList rows;
     QString caption;

@@ -79,7 +79,7 @@ TEST_F(InstalledGameTest, firstStartMakesTheUsersSetFolder)
         EXPECT_TRUE(QDir(home.setFolder()).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(home.configFolder())) << "the config folder waits for the first save";
         EXPECT_EQ(game.cb->Items(), QStringList({"abeceda"}));
-        EXPECT_EQ(game.Caption(), "Zapamo - abeceda");
+        EXPECT_EQ(game.Caption(), "Zapamo - ");
     }
 }
 

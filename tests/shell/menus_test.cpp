@@ -4,6 +4,7 @@
 #include "TComboBox.h"
 #include "TImage.h"
 #include "shell/Unit1.h"
+#include "Announcer.h"
 #include "windows/Unit2.h"
 
 #include "support/GameFixture.h"
@@ -12,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -116,6 +118,52 @@ TEST_F(MenuTest, refusedLevelKeepsTheGameOnTheBoardPlayable)
     click(1, 1);
     EXPECT_EQ(form->board().TurnState, 1);
 }
+
+// Where the game is when "Těžká" is refused.
+enum class Pending { Blink, PairCheck };
+
+class RefusedHardLevel : public MenuTest, public testing::WithParamInterface<Pending> {};
+
+// "Těžká" refused ends the program, and the game stops before the message, whose own event loop still
+// ticks the timers: no judged pair, no results, no best and no news come between the message and the end.
+TEST_P(RefusedHardLevel, endsWithNothingAfterTheMessage)
+{
+    folder.addSet("abeceda", 10);
+    start();
+    if (GetParam() == Pending::Blink) {
+        findEveryPair();
+        tick(form->Ti3);
+    } else {
+        click(1, 1);
+        const QPoint partner = partnerOf(1, 1);
+        click(partner.x(), partner.y());
+    }
+    ASSERT_TRUE(form->Ti.Enabled() || form->Ti3.Enabled());
+    const QString news = form->announcer->accessibleName();
+    dialogs.whileMessage = [this](const QString&) {
+        for (int step = 0; step < 6; ++step)
+            for (TTimer* timer : {&form->Ti, &form->Ti2, &form->Ti3})
+                tick(*timer);
+    };
+    choose(form->Vbr1);
+    choose(form->k1);
+    dialogs.whileMessage = nullptr;
+
+    EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
+    EXPECT_TRUE(Application.Terminated());
+    EXPECT_FALSE(form->cb->Visible());
+    EXPECT_EQ(form->board().TurnState, 0);
+    EXPECT_FALSE(form->Ti.Enabled() || form->Ti2.Enabled() || form->Ti3.Enabled());
+    EXPECT_TRUE(dialogs.modalForms.isEmpty()) << "the results showed";
+    EXPECT_EQ(form->announcer->accessibleName(), news);
+    EXPECT_FALSE(QFileInfo::exists(folder.bestResultsPath()));
+    EXPECT_FALSE(QFileInfo::exists(folder.settingsPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pending, RefusedHardLevel, testing::Values(Pending::Blink, Pending::PairCheck),
+                         [](const testing::TestParamInfo<Pending>& info) {
+                             return info.param == Pending::Blink ? "duringTheBlink" : "withAPairToJudge";
+                         });
 
 TEST_F(MenuTest, newGameDealsAgainAtTheSameLevel)
 {
@@ -279,6 +327,25 @@ TEST_F(SetChoiceTest, eraseKeyWithNothingToEraseRunsNothing)
     EXPECT_TRUE(form->cb->Visible());
     EXPECT_EQ(form->board().Cards[1][1].FileName, firstCard);
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=%42arvy\n");
+}
+
+// Erased, the list selects nothing: "Konec" keeps no set, not even the name kept before, and the next
+// start deals the default set with nothing selected.
+TEST_F(SetChoiceTest, erasedChoiceIsKeptAsNoSet)
+{
+    pick(1);
+    ASSERT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=%42arvy\n");
+    choose(form->Vbr1);
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Backspace);
+    ASSERT_EQ(form->cb->ItemIndex(), -1);
+    choose(form->KOnec1);
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=-1\n");
+
+    start();
+    EXPECT_EQ(form->cb->ItemIndex(), -1);
+    EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
+    EXPECT_EQ(form->Caption(), "Zapamo - ");
 }
 
 TEST_F(SetChoiceTest, clearingTheFieldDoesNothing)
@@ -446,7 +513,7 @@ TEST_F(SetChoiceTest, failedSaveKeepsTheCaption)
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("Do souboru „" + folder.settingsPath() + "“ nelze zapisovat"))
         << dialogs.messages[0].toStdString();
-    EXPECT_EQ(form->Caption(), "Zapamo - abeceda");
+    EXPECT_EQ(form->Caption(), "Zapamo - ");
     EXPECT_EQ(form->board().SetDir, folder.path() + "bubliny/");
 }
 

@@ -210,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Results, ResultsTest, testing::ValuesIn(kResults),
 // With one player the results are as they always were, even after a game of several.
 TEST_F(PlayersTest, onePlayersResultsShowNoPlayers)
 {
+    // A best no game beats: the one player's results have no new best's row either.
+    folder.writeBestResults("[BestResults]\nabeceda/0=1,0\n");
     startFor(2);
     const QSize alone = GameFixture::results->size();
     findEveryPair();

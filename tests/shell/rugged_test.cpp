@@ -403,7 +403,7 @@ TEST_F(RuggedGameTest, hugeSettingsFileRemembersNothingAndKonecStillEnds)
     const long residentBefore = ResidentKb();
     start();
     EXPECT_EQ(form->cb->ItemIndex(), -1);
-    EXPECT_EQ(form->Caption(), "Zapamo - abeceda");
+    EXPECT_EQ(form->Caption(), "Zapamo - ");
     EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
     form->SetClientWidth(form->ClientWidth() + 40);
     choose(form->Nov1);

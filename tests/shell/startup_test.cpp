@@ -4,6 +4,7 @@
 #include "TImage.h"
 #include "shell/StartAhead.h"
 #include "shell/Unit1.h"
+#include "windows/Unit3.h"
 
 #include "support/GameFixture.h"
 #include "support/JpegWriter.h"
@@ -33,7 +34,7 @@ TEST_F(StartupTest, firstRunDealsEasiestLevelFromTheDefaultSet)
     folder.addSet("zvirata", 8);
     TForm1& game = start();
 
-    EXPECT_EQ(game.Caption(), "Zapamo - abeceda");
+    EXPECT_EQ(game.Caption(), "Zapamo - ");
     EXPECT_EQ(game.cb->ItemIndex(), -1);
     EXPECT_EQ(game.board().SetDir, folder.path() + "abeceda/");
     EXPECT_EQ(game.board().BackFile, folder.path() + "abeceda/_o.jpg");
@@ -46,6 +47,28 @@ TEST_F(StartupTest, firstRunDealsEasiestLevelFromTheDefaultSet)
     EXPECT_FALSE(game.cb->Visible());
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_FALSE(game.Ti.Enabled() || game.Ti2.Enabled() || game.Ti3.Enabled());
+}
+
+// The settings are written by "Konec" and a set change alone: a whole game keeps its best in a file of its
+// own, and "Konec" then keeps that no set was chosen.
+TEST_F(StartupTest, firstStartWritesNoSettingsUntilKonec)
+{
+    folder.addSet("abeceda", 6);
+    folder.addSet("zvirata", 8);
+    TForm1& game = start();
+    ASSERT_EQ(game.Caption(), "Zapamo - ");
+
+    findEveryPair();
+    for (int step = 0; step < 6; ++step)
+        tick(game.Ti3);
+    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({results}));
+    EXPECT_FALSE(QFileInfo::exists(folder.settingsPath()));
+    EXPECT_TRUE(folder.readBestResults().startsWith("[BestResults]\nabeceda/0=6,")) << folder.readBestResults().toStdString();
+
+    choose(game.KOnec1);
+    EXPECT_FALSE(game.isVisible());
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=-1\n");
+    EXPECT_EQ(game.Caption(), "Zapamo - ");
 }
 
 TEST_F(StartupTest, rememberedSetIsDealtAndNamedInTheCaption)
@@ -83,7 +106,7 @@ TEST_F(StartupTest, rememberedPositionOutsideTheListFallsBackToTheDefault)
 
     EXPECT_EQ(game.cb->ItemIndex(), -1);
     EXPECT_EQ(game.board().SetDir, folder.path() + "abeceda/");
-    EXPECT_EQ(game.Caption(), "Zapamo - abeceda");
+    EXPECT_EQ(game.Caption(), "Zapamo - ");
 }
 
 // The start set's back comes decoded from the start's own thread, chosen as the set list chooses the set.

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <stdexcept>
+
 ProgramFolder::ProgramFolder()
 {
     if (!dir.isValid())
@@ -28,17 +30,42 @@ QString ProgramFolder::addSet(const QString& name, int faces, int pictureSize)
     return folder;
 }
 
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// Empty when the file is missing.
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 void ProgramFolder::writeSettings(const QByteArray& content) const
 {
-    QFile file(settingsPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        throw std::runtime_error("cannot write the settings");
+    writeFile(settingsPath(), content);
 }
 
 QByteArray ProgramFolder::readSettings() const
 {
-    QFile file(settingsPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFile(settingsPath());
+}
+
+void ProgramFolder::writeBestResults(const QByteArray& content) const
+{
+    writeFile(bestResultsPath(), content);
+}
+
+QByteArray ProgramFolder::readBestResults() const
+{
+    return readFile(bestResultsPath());
 }
 
 QColor ProgramFolder::faceColour(int n)

@@ -16,11 +16,14 @@ public:
     QString path() const { return dir.path() + u'/'; }
     QString exeName() const { return path() + QStringLiteral("zapamo"); }
     QString settingsPath() const { return path() + QStringLiteral("zapamo.ini"); }
+    QString bestResultsPath() const { return path() + QStringLiteral("vysledky.ini"); }
 
     // A set folder beside the program, written by WritePictureSet.
     QString addSet(const QString& name, int faces, int pictureSize = 16);
     void writeSettings(const QByteArray& content) const;
     QByteArray readSettings() const;
+    void writeBestResults(const QByteArray& content) const;
+    QByteArray readBestResults() const;
 
     // The colour that face number n of a set is drawn in.
     static QColor faceColour(int n);

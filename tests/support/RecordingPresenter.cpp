@@ -5,6 +5,8 @@ void RecordingPresenter::showMessage(const QString& title, const QString& text)
 {
     titles.append(title);
     messages.append(text);
+    if (whileMessage)
+        whileMessage(text);
 }
 
 void RecordingPresenter::showModal(TForm& form)

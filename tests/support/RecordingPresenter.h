@@ -20,4 +20,6 @@ public:
     QList<TForm*> modalForms;
     // Runs while a modal form is "open", to look at it before it closes.
     std::function<void(TForm&)> whileModal;
+    // Runs while a message is "open", as the timers go on ticking in a message box's own event loop.
+    std::function<void(const QString&)> whileMessage;
 };

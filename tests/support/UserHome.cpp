@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+constexpr const char* kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"};
 
 std::optional<QByteArray> variable(const char* name)
 {
@@ -40,9 +40,11 @@ UserHome::UserHome(Xdg xdg)
     const bool named = xdg == Xdg::Named;
     dataHome = path() + (named ? QStringLiteral("data/") : QStringLiteral(".local/share/"));
     configHome = path() + (named ? QStringLiteral("config/") : QStringLiteral(".config/"));
+    stateHome = path() + (named ? QStringLiteral("state/") : QStringLiteral(".local/state/"));
     setVariable("HOME", QFile::encodeName(dir.path()));
     setVariable("XDG_DATA_HOME", named ? std::optional(QFile::encodeName(dataHome)) : std::nullopt);
     setVariable("XDG_CONFIG_HOME", named ? std::optional(QFile::encodeName(configHome)) : std::nullopt);
+    setVariable("XDG_STATE_HOME", named ? std::optional(QFile::encodeName(stateHome)) : std::nullopt);
 }
 
 UserHome::~UserHome()

@@ -24,6 +24,8 @@ public:
     QString setFolder() const { return dataHome + QStringLiteral("zapamo/"); }
     QString configFolder() const { return configHome + QStringLiteral("zapamo/"); }
     QString settingsPath() const { return configFolder() + QStringLiteral("zapamo.ini"); }
+    QString stateFolder() const { return stateHome + QStringLiteral("zapamo/"); }
+    QString bestResultsPath() const { return stateFolder() + QStringLiteral("vysledky.ini"); }
 
     // A set of the user's own, written by WritePictureSet.
     QString addSet(const QString& name, int faces, int pictureSize = 16) const;
@@ -42,5 +44,6 @@ private:
     QTemporaryDir dir;
     QString dataHome;
     QString configHome;
+    QString stateHome;
     std::vector<SavedVariable> saved;
 };
