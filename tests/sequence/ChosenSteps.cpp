@@ -19,8 +19,16 @@ const QSize kSizes[] = {{800, 600}, {640, 480}, {1024, 768}, {500, 400}, {400, 3
                         {300, 250}, {220, 180}, {1200, 900}, {160, 500}, {900, 200}};
 // Letters that start a set's name, in either case, and some that start none.
 const char kLetters[] = "aAacczmxb";
-// Runs that explore use every kind of step; runs that play mostly turn cards, and never use the menus.
+// Runs that explore use every kind of step; runs that play mostly turn cards, and never use the menus;
+// a third of those remember every face seen, or some.
 constexpr unsigned kPlayingRunsIn = 3;
+constexpr int kRemembersAll = 100;
+constexpr int kRemembersSome = 60;
+constexpr int kRememberingRunLonger = 3;
+// The level items, easiest first, and the pairs each deals.
+const char* const kLevelItems[] = {"Lehk1", "Lehk2", "Stedn1", "k1", "Velmitk1"};
+constexpr int kLevelPairs[] = {6, 8, 10, 12, 15};
+
 
 Step key(const char* name)
 {
@@ -50,8 +58,25 @@ ChosenSteps::ChosenSteps(std::uint32_t seed, int length, bool x11)
     : random(seed ^ 0x9E3779B9u)
     , left(length)
     , x11(x11)
-    , style(random() % kPlayingRunsIn == 0 ? Style{10, 1, 0} : Style{2, 2, 2})
+    , style(styleFor(static_cast<unsigned>(random())))
 {
+    // Enough steps for a whole game at the largest level, and a few more.
+    if (style.memoryPercent > 0)
+        left *= kRememberingRunLonger;
+}
+
+ChosenSteps::Style ChosenSteps::styleFor(unsigned draw)
+{
+    if (draw % kPlayingRunsIn != 0)
+        return {2, 2, 2, 0};
+    switch (draw / kPlayingRunsIn % 4) {
+    case 0:
+        return {10, 1, 0, kRemembersAll};
+    case 1:
+        return {10, 1, 0, kRemembersSome};
+    default:
+        return {10, 1, 0, 0};
+    }
 }
 
 std::optional<Step> ChosenSteps::Next(const TForm1& form)
@@ -80,7 +105,10 @@ std::optional<Step> ChosenSteps::Next(const TForm1& form)
                  {3, "Return"}, {2, "Escape"}, {1, "Tab"}, {4, "F10"}},
                 style.keys);
         addSetList(form, choices);
-        addCards(form, choices);
+        if (style.memoryPercent > 0)
+            addRememberedCard(form, choices);
+        else
+            addCards(form, choices);
         addBoardAndMenus(choices);
         if (x11)
             addTitles(choices, 3 * style.menus);
@@ -145,6 +173,93 @@ void ChosenSteps::addCards(const TForm1& form, Choices& choices)
     }
 }
 
+// Faces are remembered as they are seen turned, each as likely as the player's memory is good; a new
+// deal starts a new memory.
+void ChosenSteps::remember(const TForm1& form)
+{
+    const Board& board = form.board();
+    QStringList faces;
+    for (const auto [col, row] : GridScan(kMaxCols, kMaxRows))
+        faces.append(board.Cards[col][row].FileName);
+    if (faces != dealtFaces) {
+        seenFaces.clear();
+        dealtFaces = faces;
+    }
+    std::vector<Slot> faceUp;
+    if (board.TurnState >= kFirstCardTurned)
+        faceUp.push_back({board.FirstCol, board.FirstRow});
+    if (board.TurnState == kPairBeingJudged)
+        faceUp.push_back({board.SecondCol, board.SecondRow});
+    for (const Slot slot : faceUp) {
+        if (static_cast<int>(random() % 100) < style.memoryPercent)
+            seenFaces[{slot.col, slot.row}] = board.Cards[slot.col][slot.row].Id;
+    }
+}
+
+// The level comes first; after a game, the previews, a new game, another level, or a set of photos added.
+void ChosenSteps::addRememberedCard(const TForm1& form, Choices& choices)
+{
+    remember(form);
+    const Board& board = form.board();
+    if (!levelChosen) {
+        levelChosen = true;
+        addLevel(form, choices, 100 * style.cards);
+        return;
+    }
+    std::vector<Slot> unseen;
+    std::map<int, std::vector<Slot>> known;
+    for (const auto [col, row] : GridScan(board.Cols, board.Rows)) {
+        const int id = board.Cards[col][row].Id;
+        const bool turned = board.TurnState >= kFirstCardTurned && col == board.FirstCol && row == board.FirstRow;
+        if (id == kNone || turned)
+            continue;
+        const auto seen = seenFaces.find({col, row});
+        if (seen == seenFaces.end() || seen->second != id)
+            unseen.push_back({col, row});
+        else
+            known[id].push_back({col, row});
+    }
+    if (unseen.empty() && known.empty()) {
+        addCards(form, choices);
+        addLevel(form, choices, style.cards);
+        choices.push_back({style.cards, {StepKind::Menu, QStringLiteral("Pidatsadu1")}});
+        return;
+    }
+    if (board.TurnState == kPairBeingJudged)
+        return;
+    std::optional<Slot> chosen;
+    if (board.TurnState == kFirstCardTurned) {
+        const auto partner = known.find(board.Cards[board.FirstCol][board.FirstRow].Id);
+        if (partner != known.end())
+            chosen = partner->second.front();
+    } else {
+        for (const auto& pair : known) {
+            if (pair.second.size() == 2 && !chosen)
+                chosen = pair.second.front();
+        }
+    }
+    if (!chosen && !unseen.empty())
+        chosen = unseen[random() % unseen.size()];
+    if (!chosen)
+        chosen = known.begin()->second.front();
+    choices.push_back({40 * style.cards, card(chosen->col, chosen->row)});
+}
+
+// A level the set in play fills, so that no level the player chooses ends the program; the hardest of
+// them as often as all the others, as its games are the longest to reach.
+void ChosenSteps::addLevel(const TForm1& form, Choices& choices, unsigned weight)
+{
+    std::vector<const char*> fitting;
+    for (std::size_t level = 0; level < std::size(kLevelItems); ++level) {
+        if (kLevelPairs[level] <= form.board().PictureCount)
+            fitting.push_back(kLevelItems[level]);
+    }
+    if (fitting.empty())
+        return;
+    const char* level = random() % 2 == 0 ? fitting.back() : fitting[random() % fitting.size()];
+    choices.push_back({weight, {StepKind::Menu, QString::fromLatin1(level)}});
+}
+
 void ChosenSteps::addSetList(const TForm1& form, Choices& choices)
 {
     if (!form.cb->Visible())
@@ -162,7 +277,7 @@ void ChosenSteps::addBoardAndMenus(Choices& choices)
     choices.push_back({style.keys, {StepKind::Board, {}}});
     choices.push_back({style.keys, {StepKind::Corner, {}}});
     const std::pair<unsigned, const char*> items[] = {
-        {3, "Nov1"},     {1, "Nejlepvsledky1"}, {1, "Lehk1"},    {1, "Lehk2"},    {1, "Stedn1"},
+        {3, "Nov1"},     {1, "Pidatsadu1"},     {1, "Nejlepvsledky1"}, {1, "Lehk1"}, {1, "Lehk2"}, {1, "Stedn1"},
         {1, "k1"},       {1, "Velmitk1"},       {4, "Vbr1"},     {1, "Oprogramu1"}, {1, "Players1"},
         {1, "Players2"}, {1, "Players3"},       {1, "Players4"}};
     for (const auto& [weight, name] : items)
@@ -189,7 +304,8 @@ void ChosenSteps::addOpenMenu(const TForm1& form, Choices& choices)
         return;
     const QList<QAction*> shown = MenuTitle(form, open)->menu()->actions();
     const std::pair<QAction*, const char*> items[] = {
-        {form.Nov1, "Nov1"},         {form.Nejlepvsledky1, "Nejlepvsledky1"}, {form.Lehk1, "Lehk1"},
+        {form.Nov1, "Nov1"},         {form.Pidatsadu1, "Pidatsadu1"},         {form.Nejlepvsledky1, "Nejlepvsledky1"},
+        {form.Lehk1, "Lehk1"},
         {form.Lehk2, "Lehk2"},       {form.Stedn1, "Stedn1"},                 {form.k1, "k1"},
         {form.Velmitk1, "Velmitk1"}, {form.KOnec1, "KOnec1"},                 {form.Players1, "Players1"},
         {form.Players2, "Players2"}, {form.Players3, "Players3"},             {form.Players4, "Players4"}};

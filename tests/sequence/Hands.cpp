@@ -178,6 +178,7 @@ QAction* Hands::menuItem(const QString& name) const
 {
     const std::map<QString, QAction*> items = {
         {"Nov1", form.Nov1},         {"Nejlepvsledky1", form.Nejlepvsledky1}, {"KOnec1", form.KOnec1},
+        {"Pidatsadu1", form.Pidatsadu1},
         {"Lehk1", form.Lehk1},       {"Lehk2", form.Lehk2},                   {"Stedn1", form.Stedn1},
         {"k1", form.k1},             {"Velmitk1", form.Velmitk1},             {"Vbr1", form.Vbr1},
         {"Oprogramu1", form.Oprogramu1}, {"Players1", form.Players1},         {"Players2", form.Players2},

@@ -1,7 +1,8 @@
 // Message boxes and modal dialogs shown for real, with the sequence's next steps played while one is
 // open, as a modal loop would deliver them: the dialog returns once a step has closed it. Messages
 // are recorded, so that the player can tell the program's own from error boxes. The desktop's folder
-// chooser of "Přidat sadu…" would bring folders from outside the sequence's world: it answers as cancelled.
+// chooser of "Přidat sadu…" gives the world's folder to add, or answers as cancelled; a name asked again
+// is cancelled.
 #pragma once
 
 #include "Dialogs.h"
@@ -30,9 +31,10 @@ public:
 
     void showMessage(const QString& title, const QString& text) override;
     void showModal(TForm& form) override;
-    QString chooseFolder(QWidget*, const QString&) override { return {}; }
+    QString chooseFolder(QWidget*, const QString&) override { return folderToAdd; }
     QString askName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 
+    QString folderToAdd;
     // Plays steps until the dialog is closed, or until the sequence ends; unset, a dialog closes at once.
     std::function<void(QWidget& dialog)> whileOpen;
     QStringList messages;

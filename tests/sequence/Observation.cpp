@@ -2,10 +2,11 @@
 #include "sequence/Observation.h"
 
 #include "BoardKeys.h"
-#include "GameFolders.h"
 #include "TComboBox.h"
 #include "TImage.h"
 #include "shell/Unit1.h"
+#include "TLabel.h"
+#include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "sequence/Desktop.h"
 #include "sequence/MenuTitles.h"
@@ -102,6 +103,15 @@ QStringList titlesInSight(const TForm1& form, QMenuBar& bar, const Desktop& desk
     return inSight;
 }
 
+// "1:05" or "1:02:05".
+int secondsIn(const QString& time)
+{
+    int seconds = 0;
+    for (const QString& part : time.split(u':'))
+        seconds = seconds * 60 + part.toInt();
+    return seconds;
+}
+
 bool pictureInSight(const TForm1& form, const Desktop& desktop)
 {
     QWidget* picture = form.Form4->im;
@@ -188,6 +198,11 @@ Observation Observe(const TForm1& form, const ModalSteps& dialogs, const Desktop
     seen.titlesInSight = titlesInSight(form, *bar, desktop);
     seen.messages = dialogs.messages.size();
     // The tester's program folder is writable, so the game is portable and keeps its results there.
-    seen.bests = ReadBestResults(FoldersFor(form.AppDir));
+    seen.kept = ReadBests(form.AppDir + QStringLiteral("vysledky.ini"));
+    seen.resultsShown = Form3 && seen.modal == Form3;
+    if (seen.resultsShown) {
+        seen.result = {Form3->_pp->Caption().toInt(), secondsIn(Form3->_cas->Caption())};
+        seen.newBestShown = !Form3->_best->isHidden();
+    }
     return seen;
 }

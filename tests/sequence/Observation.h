@@ -2,8 +2,8 @@
 // open. Taken from the real windows; the rules judge it.
 #pragma once
 
-#include "BestResults.h"
 #include "Board.h"
+#include "sequence/BestReckoning.h"
 
 #include <QPointer>
 #include <QRect>
@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class Desktop;
 class ModalSteps;
@@ -62,7 +63,10 @@ struct Observation {
     QString openMenu;            // the name of the title whose menu is dropped down, if one is
     QStringList titlesInSight;   // the titles that drop a menu down that a click at them reaches
     qsizetype messages = 0; // message boxes shown so far
-    BestResultTable bests;  // as the game reads them now
+    std::optional<Bests> kept; // the results file, as the tester reads it; none while there is none
+    bool resultsShown = false; // the results dialog is open, showing this result
+    Best result;
+    bool newBestShown = false;
 
     const SlotSeen& at(int col, int row) const { return cells[index(col, row)]; }
     static std::size_t index(int col, int row) { return static_cast<std::size_t>((row - 1) * kMaxCols + col - 1); }

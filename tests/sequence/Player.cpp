@@ -17,6 +17,7 @@
 #include "support/ProgramFolder.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -65,6 +66,7 @@ private:
     StepSource& source;
     const PlayOptions& options;
     ProgramFolder folder;
+    QTemporaryDir elsewhere; // where the folder to add lies, outside the program's
     Rules rules;
     ModalSteps dialogs;
     std::unique_ptr<Desktop> desktop;
@@ -80,7 +82,7 @@ Session::Session(const World& world, StepSource& source, const PlayOptions& opti
     : world(world)
     , source(source)
     , options(options)
-    , rules(folder.path(), world.x11)
+    , rules(folder.path(), world.x11, world.past)
     , desktop(desktopFor(world))
 {
 }
@@ -103,7 +105,9 @@ Outcome Session::Play()
 // seeds its generator from the clock), and judges the start.
 void Session::start()
 {
-    world.Build(folder);
+    world.Build(folder, elsewhere.path() + u'/');
+    if (world.toAdd)
+        dialogs.folderToAdd = elsewhere.path() + u'/' + world.toAdd->name;
     startProgram();
     SetRandSeed(world.seed);
     // The player then chooses the world's number of players, which deals again.
@@ -175,6 +179,8 @@ void Session::judge(const std::optional<Step>& step)
     outcome.blinked = outcome.blinked || seen.blinking;
     outcome.previewed = outcome.previewed || seen.previewShown;
     stopAtBreach(rules.Check(step, seen, dialogs.messages));
+    outcome.reached = rules.ReachedSoFar();
+    outcome.judged = rules.Judged();
 }
 
 void Session::stopAtBreach(const std::vector<Breach>& broken)

@@ -8,6 +8,7 @@
 #include "sequence/World.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -39,6 +40,8 @@ struct Outcome {
     // How far play got, for the search's account of what it covered.
     bool blinked = false;
     bool previewed = false;
+    Reached reached;
+    std::map<QString, long> judged;
 };
 
 // Rules whose breaks are passed over, so that a fault already known does not hide the rest.

@@ -6,6 +6,9 @@
 #include "sequence/StateRules.h"
 #include "sequence/StepRules.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 const QString kTooFewPictures = QStringLiteral("Je málo obrázků");
@@ -36,9 +39,10 @@ QString messageKind(const QString& message)
 
 } // namespace
 
-Rules::Rules(QString programFolder, bool x11)
+Rules::Rules(QString programFolder, bool x11, Bests past)
     : programFolder(std::move(programFolder))
     , x11(x11)
+    , bests(std::move(past))
 {
 }
 
@@ -50,30 +54,100 @@ std::vector<Breach> Rules::Check(const std::optional<Step>& step, const Observat
         if (breach)
             broken.push_back(std::move(*breach));
     };
-    if (step && last) {
-        note(CheckClosedBy(*step, *last, seen));
+    const bool stepped = step && last;
+    if (stepped) {
+        count("a card turns only by a click or a key the board has", true);
         note(CheckTurnedBy(*step, *last, seen));
-        note(CheckBestKept(*last, seen));
+        count("a dialog or the preview closes as asked", last->modal || last->previewShown);
+        note(CheckClosedBy(*step, *last, seen));
         if (x11) {
+            count("a click on a menu title drops its menu down", step->kind == StepKind::Title);
             note(CheckTitleOpens(*step, *last, seen));
+            count("after Escape left the menus the keys are on the board", step->kind == StepKind::Key);
             note(CheckEscapeLeavesMenus(*step, *last, seen));
         }
-    }
-    if (step && last)
+        count("the turn passes on a mismatch only", seen.playerCount > 1);
         note(CheckTurnPassing(*step, *last, seen, dealtAnew(*last, seen)));
-    if (step && last && !dealtAnew(*last, seen))
+    }
+    if (stepped && !dealtAnew(*last, seen)) {
+        count("two cards found together are one pair", seen.foundCards() > last->foundCards());
         note(CheckPairFound(*last, seen));
+    }
+    const bool resultsCameUp = seen.resultsShown && !(last && last->resultsShown);
+    countReached(seen);
     rememberTurns(seen);
     last = seen;
+    count("the results say a new best as reckoned", resultsCameUp);
+    if (resultsCameUp)
+        note(checkNewBest(seen));
+    count("the results file keeps the bests reckoned", seen.kept.has_value());
+    note(checkBestsKept(seen));
+    count("no message box but too few pictures", messages.size() > messagesJudged);
     note(checkMessages(messages));
+    count("the turns, the attempts and the found pairs", seen.dealt());
     note(checkTurns(seen));
+    count("the players' pairs are the pairs found", seen.playerCount > 1);
     note(CheckPlayersPairs(seen));
+    count("every card lies where the layout puts it", seen.dealt());
     note(checkLayout(seen));
+    count("every card of the deal shows", seen.dealt() && !seen.blinking && !seen.modal);
     note(CheckCardsShown(seen));
+    count("the game ends only once every pair is found", seen.blinking || seen.resultsShown);
+    note(CheckGameEndsWhole(seen));
+    count("the focus frame is around a laid-out card", seen.markShown);
     note(checkFocusMark(seen));
+    count("the keyboard is where it belongs", true);
     note(CheckKeyboard(seen));
+    count("the caption names the set in use", seen.dealt());
     note(CheckCaption(seen, programFolder));
     return broken;
+}
+
+void Rules::countReached(const Observation& seen)
+{
+    const std::optional<int> level = LevelOf(dealtGrid);
+    if (!level)
+        return;
+    const auto at = static_cast<std::size_t>(*level);
+    if (seen.resultsShown && !(last && last->resultsShown))
+        ++reached.games[at];
+    if (seen.previewShown && !(last && last->previewShown))
+        ++reached.previews[at];
+}
+
+void Rules::count(const char* rule, bool judging)
+{
+    if (judging)
+        ++judged[QString::fromLatin1(rule)];
+}
+
+// Only a game played alone can set a best; the tester reckons it with its own comparison, for the set
+// and the level of the game dealt (a refused level asks for another grid, but the game stays).
+std::optional<Breach> Rules::checkNewBest(const Observation& seen)
+{
+    const std::optional<int> level = LevelOf(dealtGrid);
+    const BestKey key{QFileInfo(QDir::cleanPath(seen.setDir)).fileName(), level.value_or(-1)};
+    const auto kept = bests.find(key);
+    const std::optional<Best> best = kept == bests.end() ? std::nullopt : std::optional<Best>(kept->second);
+    const bool newBest = seen.playerCount == 1 && level && IsNewBest(seen.result, best);
+    if (newBest)
+        bests[key] = seen.result;
+    if (seen.newBestShown == newBest)
+        return std::nullopt;
+    const QString was = best ? QStringLiteral("%1 in %2 s").arg(best->attempts).arg(best->seconds) : QStringLiteral("none");
+    return Breach{newBest ? QStringLiteral("a new best is not said") : QStringLiteral("a new best is said where there is none"),
+                  QStringLiteral("%1 at level %2: %3 attempts in %4 s, the best before %5")
+                      .arg(key.first).arg(key.second).arg(seen.result.attempts).arg(seen.result.seconds).arg(was)};
+}
+
+// Once the game keeps results of its own, they are the bests the run began with and every new best since.
+std::optional<Breach> Rules::checkBestsKept(const Observation& seen) const
+{
+    if (!seen.kept || *seen.kept == bests)
+        return std::nullopt;
+    return Breach{QStringLiteral("the results file keeps other bests than reckoned"),
+                  QString::fromUtf8(BestsText(*seen.kept)).simplified() + QStringLiteral(" instead of ")
+                      + QString::fromUtf8(BestsText(bests)).simplified()};
 }
 
 // Only the program's own message may come up: the pictures made for the run are all sound.
@@ -94,8 +168,10 @@ void Rules::rememberTurns(const Observation& seen)
 {
     if (!last || dealtAnew(*last, seen)) {
         found.clear();
-        if (!last || dealtWhole(seen))
+        if (!last || dealtWhole(seen)) {
             turnsMade = 0;
+            dealtGrid = seen.grid;
+        }
         return;
     }
     if (last->turnState == kFirstCardTurned && seen.turnState == kPairBeingJudged)

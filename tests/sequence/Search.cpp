@@ -71,6 +71,8 @@ private:
     long steps = 0;
     int blinked = 0;
     int previewed = 0;
+    Reached reached;
+    std::map<QString, long> judged;
 };
 
 Searcher::Searcher(const SearchOptions& options)
@@ -107,6 +109,12 @@ void Searcher::play(int run)
     steps += static_cast<long>(outcome.played.size());
     blinked += outcome.blinked ? 1 : 0;
     previewed += outcome.previewed ? 1 : 0;
+    for (std::size_t level = 0; level < reached.games.size(); ++level) {
+        reached.games[level] += outcome.reached.games[level];
+        reached.previews[level] += outcome.reached.previews[level];
+    }
+    for (const auto& [rule, count] : outcome.judged)
+        judged[rule] += count;
     // A known rule that broke first in the run gives a clean row, if it has none yet, from the steps
     // up to that point.
     for (const PassedBreach& passed : outcome.passed) {
@@ -181,6 +189,15 @@ void Searcher::account() const
           << " runs finished a game, " << previewed << " opened the preview" << Qt::endl;
     for (const auto& [rule, count] : hits)
         out() << "  " << count << " runs broke: " << rule << "\n";
+    out() << "games finished at each level, easiest first:";
+    for (const int games : reached.games)
+        out() << ' ' << games;
+    out() << "; previews opened:";
+    for (const int previews : reached.previews)
+        out() << ' ' << previews;
+    out() << "\nsteps each rule judged:\n";
+    for (const auto& [rule, count] : judged)
+        out() << "  " << count << ' ' << rule << '\n';
     out().flush();
 }
 

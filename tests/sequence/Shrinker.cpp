@@ -47,6 +47,24 @@ Steps shrinkSteps(const World& world, Steps steps, const StillFails& stillFails,
 
 World shrinkWorld(World world, const Steps& steps, const StillFails& stillFails, ShrinkBudget& budget)
 {
+    for (const auto& [key, best] : World(world).past) {
+        World candidate = world;
+        candidate.past.erase(key);
+        if (tryCandidate(candidate, steps, stillFails, budget))
+            world = candidate;
+    }
+    if (world.toAdd) {
+        World candidate = world;
+        candidate.toAdd.reset();
+        if (tryCandidate(candidate, steps, stillFails, budget))
+            world = candidate;
+    }
+    if (world.pastInSettings) {
+        World candidate = world;
+        candidate.pastInSettings = false;
+        if (tryCandidate(candidate, steps, stillFails, budget))
+            world = candidate;
+    }
     if (world.rememberedSet >= 0) {
         World candidate = world;
         candidate.rememberedSet = -1;

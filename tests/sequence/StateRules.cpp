@@ -102,6 +102,19 @@ std::optional<Breach> CheckCardsShown(const Observation& seen)
     return std::nullopt;
 }
 
+std::optional<Breach> CheckGameEndsWhole(const Observation& seen)
+{
+    if (!seen.blinking && !seen.resultsShown)
+        return std::nullopt;
+    for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
+        const SlotSeen& slot = seen.at(col, row);
+        if (!slot.fileName.isEmpty() && slot.id != kNone)
+            return Breach{QStringLiteral("the game ends with a pair still in play"),
+                          QStringLiteral("the card at %1,%2 of %3x%4").arg(col).arg(row).arg(seen.grid.width()).arg(seen.grid.height())};
+    }
+    return std::nullopt;
+}
+
 // An open menu or dialog has the keyboard; else the board, or what the person has just given it to.
 std::optional<Breach> CheckKeyboard(const Observation& seen)
 {

@@ -11,5 +11,7 @@ Breach MisplacedBreach(const Observation& seen, QSize grid, QPoint slot);
 
 std::optional<Breach> CheckUnmatchedFaceUp(const Observation& seen);
 std::optional<Breach> CheckCardsShown(const Observation& seen);
+// The blink and the results come only once every pair of the deal is found.
+std::optional<Breach> CheckGameEndsWhole(const Observation& seen);
 std::optional<Breach> CheckKeyboard(const Observation& seen);
 std::optional<Breach> CheckCaption(const Observation& seen, const QString& programFolder);

@@ -106,9 +106,9 @@ const QStringList& KeyNames()
 // The items by their names in the main window, which are the menu's table of contents.
 const QStringList& MenuItemNames()
 {
-    static const QStringList names = {"Nov1",     "Nejlepvsledky1", "KOnec1",   "Lehk1",    "Lehk2",
-                                      "Stedn1",   "k1",             "Velmitk1", "Players1", "Players2",
-                                      "Players3", "Players4",       "Vbr1",     "Oprogramu1"};
+    static const QStringList names = {"Nov1",     "Pidatsadu1", "Nejlepvsledky1", "KOnec1",   "Lehk1",
+                                      "Lehk2",    "Stedn1",     "k1",             "Velmitk1", "Players1",
+                                      "Players2", "Players3",   "Players4",       "Vbr1",     "Oprogramu1"};
     return names;
 }
 

@@ -84,17 +84,3 @@ std::optional<Breach> CheckEscapeLeavesMenus(const Step& step, const Observation
     return Breach{QStringLiteral("after Escape left the menus the keyboard is on ") + PlaceName(seen.place),
                   seen.keyboardWidget};
 }
-
-std::optional<Breach> CheckBestKept(const Observation& before, const Observation& seen)
-{
-    for (const auto& [key, best] : before.bests) {
-        const std::optional<BestResult> now = BestOf(seen.bests, key);
-        if (!now || Beats(best, now))
-            return Breach{QStringLiteral("a best result got worse"),
-                          QStringLiteral("%1 at level %2: %3 attempts in %4 s, now %5")
-                              .arg(key.first).arg(key.second).arg(best.attempts).arg(best.seconds)
-                              .arg(now ? QStringLiteral("%1 in %2 s").arg(now->attempts).arg(now->seconds)
-                                       : QStringLiteral("none"))};
-    }
-    return std::nullopt;
-}

@@ -12,8 +12,6 @@ std::optional<Breach> CheckClosedBy(const Step& step, const Observation& before,
 // down. (With a menu down, the pointer on its way over another title drops that one down, and the click
 // then folds it up, as menus do.)
 std::optional<Breach> CheckTitleOpens(const Step& step, const Observation& before, const Observation& seen);
-// A best result once remembered is never forgotten, nor replaced by one it beats.
-std::optional<Breach> CheckBestKept(const Observation& before, const Observation& seen);
 // On the X server: once Escape has left the menus, so that no menu is down and the bar shows no title
 // highlighted, the keys are on the board, or on the set list while it is shown.
 std::optional<Breach> CheckEscapeLeavesMenus(const Step& step, const Observation& before, const Observation& seen);

@@ -16,6 +16,10 @@ constexpr char kOnX11[] = "x11";
 const QRegularExpression kSeed(QStringLiteral("^seed=([0-9]+)$"));
 const QRegularExpression kRemembered(QStringLiteral("^ini=([0-9]+)$"));
 const QRegularExpression kPlayers(QStringLiteral("^players=([1-4])$"));
+const QRegularExpression kPast(QStringLiteral("^best=([^:=/\\s]+)/([0-4]):([0-9]+),([0-9]+)$"));
+constexpr char kPastInSettings[] = "oldbests";
+const QRegularExpression kToAdd(QStringLiteral("^add=([^:=/\\s]+):([0-9]+)$"));
+constexpr int kLevels = 5;
 constexpr int kMostPlayers = 4;
 const QRegularExpression kSet(QStringLiteral("^([^:=/\\s]+):([0-9]+)(?:/([0-9]+))?(?::([^:\\s]+))?$"));
 // The back word of a set without a back.
@@ -64,6 +68,12 @@ QString World::Text() const
         words.append(QStringLiteral("ini=%1").arg(rememberedSet));
     if (players > 1)
         words.append(QStringLiteral("players=%1").arg(players));
+    if (toAdd)
+        words.append(QStringLiteral("add=%1:%2").arg(toAdd->name).arg(toAdd->faces));
+    for (const auto& [key, best] : past)
+        words.append(QStringLiteral("best=%1/%2:%3,%4").arg(key.first).arg(key.second).arg(best.attempts).arg(best.seconds));
+    if (pastInSettings)
+        words.append(QLatin1String(kPastInSettings));
     return words.join(QLatin1Char(' '));
 }
 
@@ -79,6 +89,12 @@ std::optional<World> World::Parse(const QString& text)
             world.rememberedSet = match.captured(1).toInt();
         else if (const auto match = kPlayers.match(word); match.hasMatch())
             world.players = match.captured(1).toInt();
+        else if (const auto match = kPast.match(word); match.hasMatch())
+            world.past[{match.captured(1), match.captured(2).toInt()}] = {match.captured(3).toInt(), match.captured(4).toInt()};
+        else if (word == QLatin1String(kPastInSettings))
+            world.pastInSettings = true;
+        else if (const auto match = kToAdd.match(word); match.hasMatch())
+            world.toAdd = SetRecipe{match.captured(1), match.captured(2).toInt()};
         else if (const auto match = kSet.match(word); match.hasMatch())
             world.sets.push_back({match.captured(1), match.captured(2).toInt(), backNamed(match.captured(4)),
                                   match.captured(3).toInt()});
@@ -93,9 +109,9 @@ World World::Random(std::uint32_t seed)
     std::mt19937 random(seed);
     World world;
     world.seed = seed;
-    // The set dealt at the first start: ten faces fit the three easier levels only.
-    const int startFaces[] = {6, 10, 10, 15};
-    world.sets.push_back({QStringLiteral("abeceda"), startFaces[random() % 4]});
+    // The set dealt at the first start: ten faces fit the three easier levels only, fifteen every level.
+    const int startFaces[] = {6, 10, 10, 15, 15};
+    world.sets.push_back({QStringLiteral("abeceda"), startFaces[random() % std::size(startFaces)]});
     if (chance(random, 50))
         world.sets.push_back({QStringLiteral("Abeceda"), 15});
     if (chance(random, 40))
@@ -104,18 +120,35 @@ World World::Random(std::uint32_t seed)
         world.sets.push_back({QStringLiteral("malo"), 5});
     if (chance(random, 30))
         world.sets.push_back({QStringLiteral("zadni"), 8, QStringLiteral("_O.JPG")});
-    if (chance(random, 20))
+    if (chance(random, 50))
         world.rememberedSet = static_cast<int>(random() % world.sets.size());
     world.players = 1 + static_cast<int>(random() % kMostPlayers);
     // Six pairs of two different faces, sometimes without a back.
     if (chance(random, 30))
         world.sets.push_back({QStringLiteral("slova"), 12,
                               chance(random, 50) ? QString::fromLatin1(kDefaultBack) : QString(), 6});
+    // Photos enough for every level, so that adding them says nothing but deals.
+    if (chance(random, 40))
+        world.toAdd = SetRecipe{QStringLiteral("fotky"), 15};
+    // Bests a game of the run cannot beat, can only equal, or beats easily.
+    if (chance(random, 70)) {
+        for (const SetRecipe& set : world.sets) {
+            for (int level = 0; level < kLevels; ++level) {
+                const int pairs = PairsAt(level);
+                const Best kinds[] = {{pairs, 0}, {pairs + 1, 1}, {3 * pairs, 3600}};
+                if (chance(random, 40))
+                    world.past[{set.name, level}] = kinds[random() % std::size(kinds)];
+            }
+        }
+        world.pastInSettings = chance(random, 25);
+    }
     return world;
 }
 
-void World::Build(const ProgramFolder& folder) const
+void World::Build(const ProgramFolder& folder, const QString& elsewhere) const
 {
+    if (toAdd)
+        WritePictureSet(elsewhere + toAdd->name + u'/', toAdd->faces);
     for (const SetRecipe& set : sets) {
         const QString setFolder = folder.path() + set.name + u'/';
         WritePictureSet(setFolder, set.faces);
@@ -126,6 +159,11 @@ void World::Build(const ProgramFolder& folder) const
         if (set.pairLines > 0)
             writePairFile(setFolder, set);
     }
-    if (rememberedSet >= 0)
-        folder.writeSettings(QStringLiteral("[Form1]\nCB=%1\n").arg(rememberedSet).toUtf8());
+    QByteArray settings = rememberedSet >= 0 ? QStringLiteral("[Form1]\nCB=%1\n").arg(rememberedSet).toUtf8() : QByteArray();
+    if (!past.empty() && pastInSettings)
+        settings += BestsText(past);
+    else if (!past.empty())
+        folder.writeBestResults(BestsText(past));
+    if (!settings.isEmpty())
+        folder.writeSettings(settings);
 }
