@@ -210,9 +210,10 @@ void Session::trace(const std::optional<Step>& step, const Observation& seen) co
 {
     if (!options.trace)
         return;
-    std::fprintf(stderr, "%-12s turn %d, attempts %d, %dx%d, keys on %s%s%s%s\n",
-                 step ? qUtf8Printable(step->Text()) : "(shown)", seen.turnState, seen.attempts, seen.grid.width(),
-                 seen.grid.height(), qUtf8Printable(PlaceName(seen.place)), seen.blinking ? ", blinking" : "",
+    std::fprintf(stderr, "%-12s %s: turn %d, attempts %d, %dx%d, keys on %s%s%s%s\n",
+                 step ? qUtf8Printable(step->Text()) : "(shown)", qUtf8Printable(seen.caption), seen.turnState,
+                 seen.attempts, seen.grid.width(), seen.grid.height(), qUtf8Printable(PlaceName(seen.place)),
+                 seen.blinking ? ", blinking" : "",
                  seen.modal ? qUtf8Printable(QStringLiteral(", dialog ") + seen.modalTitle) : "",
                  seen.previewShown ? ", preview" : "");
 }
