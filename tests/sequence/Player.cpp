@@ -82,7 +82,8 @@ Session::Session(const World& world, StepSource& source, const PlayOptions& opti
     : world(world)
     , source(source)
     , options(options)
-    , rules(folder.path(), world.x11, world.past)
+    , rules(folder.path(), world.x11, world.StartSet(),
+            kCaptionWithSet + (world.StartSetChosen() ? world.StartSet() : QString()), world.past)
     , desktop(desktopFor(world))
 {
 }

@@ -39,9 +39,11 @@ QString messageKind(const QString& message)
 
 } // namespace
 
-Rules::Rules(QString programFolder, bool x11, Bests past)
+Rules::Rules(QString programFolder, bool x11, QString startSet, QString startCaption, Bests past)
     : programFolder(std::move(programFolder))
     , x11(x11)
+    , startSet(std::move(startSet))
+    , startCaption(std::move(startCaption))
     , bests(std::move(past))
 {
 }
@@ -55,6 +57,9 @@ std::vector<Breach> Rules::Check(const std::optional<Step>& step, const Observat
             broken.push_back(std::move(*breach));
     };
     const bool stepped = step && last;
+    count("the program starts with the set remembered", !last);
+    if (!last)
+        note(checkStart(seen));
     if (stepped) {
         count("a card turns only by a click or a key the board has", true);
         note(CheckTurnedBy(*step, *last, seen));
@@ -101,6 +106,17 @@ std::vector<Breach> Rules::Check(const std::optional<Step>& step, const Observat
     count("the caption names the set in use", seen.dealt());
     note(CheckCaption(seen, programFolder));
     return broken;
+}
+
+// A start with too few pictures deals nothing and keeps the caption the window was made with.
+std::optional<Breach> Rules::checkStart(const Observation& seen) const
+{
+    const QString folder = programFolder + startSet + u'/';
+    const QString caption = seen.dealt() ? startCaption : QStringLiteral("Zapamo");
+    if (seen.setDir == folder && seen.caption == caption)
+        return std::nullopt;
+    return Breach{QStringLiteral("the program starts otherwise than with the set remembered"),
+                  QStringLiteral("\"%1\" with %2 instead of \"%3\" with %4").arg(seen.caption, seen.setDir, caption, folder)};
 }
 
 void Rules::countReached(const Observation& seen)

@@ -33,7 +33,8 @@ class Rules {
 public:
     // The folder the program lives in, ending with a slash; on the X server the menu titles are
     // clicked, and the way out of the menus judged, too.
-    Rules(QString programFolder, bool x11, Bests past);
+    // The start set and the caption expected at start, and the bests kept before, come from the world.
+    Rules(QString programFolder, bool x11, QString startSet, QString startCaption, Bests past);
 
     // After a step, when a dialog a step opened has come up, or right after start-up (no step then):
     // every rule broken now, the step's own first.
@@ -47,6 +48,7 @@ private:
     std::optional<Breach> checkTurns(const Observation& seen);
     std::optional<Breach> checkLayout(const Observation& seen);
     std::optional<Breach> checkFocusMark(const Observation& seen) const;
+    std::optional<Breach> checkStart(const Observation& seen) const;
     std::optional<Breach> checkNewBest(const Observation& seen);
     std::optional<Breach> checkBestsKept(const Observation& seen) const;
     void rememberTurns(const Observation& seen);
@@ -55,6 +57,8 @@ private:
 
     QString programFolder;
     bool x11;
+    QString startSet;
+    QString startCaption;
     std::optional<Observation> last;
     qsizetype messagesJudged = 0;
     int turnsMade = 0;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -143,6 +144,26 @@ World World::Random(std::uint32_t seed)
         world.pastInSettings = chance(random, 25);
     }
     return world;
+}
+
+// The world's names are ASCII: the list orders them without regard to case, and a name in capitals before
+// the same in small letters.
+QString World::StartSet() const
+{
+    if (!StartSetChosen())
+        return QStringLiteral("abeceda");
+    QStringList names;
+    for (const SetRecipe& set : sets)
+        names.append(set.name);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return std::pair(a.toLower(), a) < std::pair(b.toLower(), b);
+    });
+    return names.at(rememberedSet);
+}
+
+bool World::StartSetChosen() const
+{
+    return rememberedSet >= 0 && rememberedSet < static_cast<int>(sets.size());
 }
 
 void World::Build(const ProgramFolder& folder, const QString& elsewhere) const

@@ -43,6 +43,11 @@ struct World {
     // best results kept before.
     static World Random(std::uint32_t seed);
 
+    // The set the program should start with, by the tester's own reckoning of the set list's order: the
+    // one the settings file names, else "abeceda"; and whether the list shows it chosen.
+    QString StartSet() const;
+    bool StartSetChosen() const;
+
     // Writes the sets, the settings file and the results file into the folder, and the folder to add
     // into another.
     void Build(const ProgramFolder& folder, const QString& elsewhere) const;
