@@ -508,10 +508,15 @@ TEST_F(GameE2e, pairFileSetPlaysToTheEndByKeyboard)
 
 } // namespace
 
-// A whole game by clicking shows its time and the new best; restarted, the program still knows the best,
-// and "Nejlepší výsledky" shows it in the row of the level played and a dash in the others.
+// A whole game by clicking shows its time and the new best, kept in the results file while the settings
+// file waits for "Konec"; restarted, the program still knows the best, and "Nejlepší výsledky" shows it
+// in the row of the level played and a dash in the others.
 TEST_F(GameE2e, bestResultIsShownKeptAcrossARestartAndListed)
 {
+    const auto settings = [this] {
+        QFile file(program->settingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
     ASSERT_NO_FATAL_FAILURE(startGame());
     ASSERT_NO_FATAL_FAILURE(playToTheLastPair());
     QRect dialog;
@@ -523,9 +528,11 @@ TEST_F(GameE2e, bestResultIsShownKeptAcrossARestartAndListed)
         << "the first game is not the new best";
     x->click(dialog.topLeft() + QPoint(dialog.width() / 2, kResultsOkMiddle));
     ASSERT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Výkon$"))) << "OK did not close the results";
+    EXPECT_EQ(settings(), "[Form1]\nCB=0\n") << "the finished game wrote the settings file";
 
     ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Hra, EndGame));
     ASSERT_TRUE(program->waitForExit()) << "Konec did not end the program";
+    EXPECT_EQ(settings(), "[Form1]\nCB=0\nSetName=barvy\n");
     QFile bestResults(program->bestResultsPath());
     ASSERT_TRUE(bestResults.open(QIODevice::ReadOnly));
     const QString kept = QString::fromUtf8(bestResults.readAll());
