@@ -157,7 +157,7 @@ bool BenchGame::allCardsPaintedSince(const QHash<const QObject*, int>& before) c
     return true;
 }
 
-void BenchGame::showMessage(const QString&, const QString& text)
+void BenchGame::showMessage(const QString&, const QString& text, const QString&)
 {
     ++messages;
     lastText = text;

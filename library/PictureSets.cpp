@@ -110,6 +110,17 @@ int CountPictures(const QString& pattern)
     return static_cast<int>(ListSetPictures(pattern).faces.size());
 }
 
+int CountReadOnlyPictures(const QString& pattern)
+{
+    int readOnly = 0;
+    for (const DirectoryEntry& entry : ListDirectory(pattern)) {
+        const bool face = entry.name.compare(QLatin1String(kBackPictureName), Qt::CaseInsensitive) != 0;
+        if (face && (entry.attributes & faReadOnly) && PassesAttributeTest(entry.attributes & ~faReadOnly, kPictureMask))
+            ++readOnly;
+    }
+    return readOnly;
+}
+
 void FindPicture(const QStringList& faces, int n, QString& name)
 {
     if (n >= 1 && n <= faces.size())

@@ -49,6 +49,8 @@ struct SetPictures {
 };
 SetPictures ListSetPictures(const QString& pattern);
 int CountPictures(const QString& pattern);
+// The pictures that would be faces but for being read-only, to say why a set has fewer than it seems to.
+int CountReadOnlyPictures(const QString& pattern);
 // Stores the n-th of the listed faces in name; leaves name alone when there are fewer than n.
 void FindPicture(const QStringList& faces, int n, QString& name);
 QStringList ListSetFolders(const QString& pattern);

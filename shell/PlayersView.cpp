@@ -70,7 +70,7 @@ void TForm1::PlayersClick(int count)
     cb->SetVisible(false);
     if (!play.HasEnoughPictures()) {
         PlayersItem(board().PlayerCount)->setChecked(true);
-        showTooFewPictures();
+        showTooFewPicturesInPlay();
         return;
     }
     playersLine->setVisible(count > 1);

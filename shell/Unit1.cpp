@@ -10,7 +10,6 @@
 #include "Dispatch.h"
 #include "PictureCache.h"
 #include "Random.h"
-#include "TApplication.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "windows/Unit2.h"
@@ -132,7 +131,7 @@ void TForm1::FormCreate(StartAhead& ahead)
     const PairFile pairFile = readPairs(setDir);
     useSet(setDir, pairFile, picturesOf(setDir, pairFile));
     if (!play.HasEnoughPictures()) {
-        showTooFewPictures();
+        showTooFewPicturesInPlay();
         return;
     }
     play.ChoosePictures();
@@ -200,7 +199,7 @@ void TForm1::Nov1Click()
 {
     cb->SetVisible(false);
     if (!play.HasEnoughPictures()) {
-        showTooFewPictures();
+        showTooFewPicturesInPlay();
         return;
     }
     play.NewGame();
@@ -273,7 +272,7 @@ void TForm1::cbChange()
     const PairFile pairFile = name.isEmpty() ? PairFile() : readPairs(setDir);
     const int pictureCount = name.isEmpty() ? 0 : picturesOf(setDir, pairFile);
     if (!play.EnoughPictures(pictureCount)) {
-        endForTooFewPictures();
+        endForTooFewPictures(name.isEmpty() ? text : name, setDir, pictureCount);
         return;
     }
     useSet(setDir, pairFile, pictureCount);
@@ -324,24 +323,11 @@ void TForm1::changeLevel(const Level& level)
     if (play.HasEnoughPictures())
         play.NewGame();
     else if (level.tooFewPicturesEndsProgram)
-        endForTooFewPictures();
+        endForTooFewPictures(dealtSetName(), board().SetDir, board().PictureCount);
     else
-        showTooFewPictures();
+        showTooFewPicturesInPlay();
 }
 
-void TForm1::showTooFewPictures()
-{
-    ShowMessage(tr("Je málo obrázků"));
-}
-
-// The message's own event loop would still run the game's timers: no pending check, turn-back or blink
-// may show results, keep a best or say anything before the program ends.
-void TForm1::endForTooFewPictures()
-{
-    play.StopPlay();
-    showTooFewPictures();
-    Application.Terminate();
-}
 
 PairFile TForm1::readPairs(const QString& setDir)
 {

@@ -137,8 +137,11 @@ private:
     // The players' lines of the results: the winner or a draw, then each player's pairs and attempts.
     QStringList playersResults() const;
     void changeLevel(const Level& level);
-    void showTooFewPictures();
-    void endForTooFewPictures();
+    // "Je málo obrázků", and under it why: the set's pictures and the level's need, the read-only pictures
+    // left out, and that the program ends now where it does. No folder is a name no set has.
+    void showTooFewPictures(const QString& setName, const QString& setDir, int pictures, bool endsProgram);
+    void showTooFewPicturesInPlay();
+    void endForTooFewPictures(const QString& setName, const QString& setDir, int pictures);
     // The name, or another the person gives, that no set or file in the place has; empty when cancelled.
     QString freeSetName(const QString& place, QString name);
     NewSetResult copyWithProgress(const QString& sourceFolder, const QString& place, const QString& name);

@@ -348,6 +348,38 @@
         <source>Přidat sadu…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Žádná sada se nejmenuje „%1“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Sada „%1“ má %n obrázků.</source>
+        <translation>
+            <numerusform>Sada „%1“ má %n obrázek.</numerusform>
+            <numerusform>Sada „%1“ má %n obrázky.</numerusform>
+            <numerusform>Sada „%1“ má %n obrázků.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Obtížnost „%1“ potřebuje %n obrázků.</source>
+        <translation>
+            <numerusform>Obtížnost „%1“ potřebuje %n obrázek.</numerusform>
+            <numerusform>Obtížnost „%1“ potřebuje %n obrázky.</numerusform>
+            <numerusform>Obtížnost „%1“ potřebuje %n obrázků.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n obrázků jen pro čtení se nepočítá.</source>
+        <translation>
+            <numerusform>%n obrázek jen pro čtení se nepočítá.</numerusform>
+            <numerusform>%n obrázky jen pro čtení se nepočítají.</numerusform>
+            <numerusform>%n obrázků jen pro čtení se nepočítá.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hra teď skončí.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

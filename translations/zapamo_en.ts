@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>obrázek „%1“ ve složce sady není</source>
-        <translation>the picture “%1” is not in the set's folder</translation>
+        <translation>the picture “%1” is not in the set&apos;s folder</translation>
     </message>
     <message>
         <source>„%1“ není obrázek JPEG (*.jpg)</source>
@@ -338,6 +338,35 @@
     <message>
         <source>Přidat sadu…</source>
         <translation>Add a set…</translation>
+    </message>
+    <message>
+        <source>Žádná sada se nejmenuje „%1“.</source>
+        <translation>No set is called “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sada „%1“ má %n obrázků.</source>
+        <translation>
+            <numerusform>The set “%1” has %n picture.</numerusform>
+            <numerusform>The set “%1” has %n pictures.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Obtížnost „%1“ potřebuje %n obrázků.</source>
+        <translation>
+            <numerusform>The level “%1” needs %n picture.</numerusform>
+            <numerusform>The level “%1” needs %n pictures.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n obrázků jen pro čtení se nepočítá.</source>
+        <translation>
+            <numerusform>%n read-only picture does not count.</numerusform>
+            <numerusform>%n read-only pictures do not count.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hra teď skončí.</source>
+        <translation>The game ends now.</translation>
     </message>
 </context>
 <context>

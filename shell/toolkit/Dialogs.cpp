@@ -5,15 +5,21 @@
 #include "TApplication.h"
 #include "TForm.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
+// A box of a short text is narrower than the window manager's title bar needs for the program's name.
+constexpr int kMessageMinimumWidth = 320;
+
 class WindowPresenter final : public ModalPresenter {
 public:
-    void showMessage(const QString& title, const QString& text) override
+    void showMessage(const QString& title, const QString& text, const QString& informative) override
     {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+        PrepareMessageBox(box, informative);
         box.exec();
     }
 
@@ -35,9 +41,17 @@ ModalPresenter& CurrentModalPresenter()
     return *currentPresenter;
 }
 
-void ShowMessage(const QString& text)
+void PrepareMessageBox(QMessageBox& box, const QString& informative)
 {
-    CurrentModalPresenter().showMessage(Application.Title(), text);
+    box.setInformativeText(informative);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(kMessageMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void ShowMessage(const QString& text, const QString& informative)
+{
+    CurrentModalPresenter().showMessage(Application.Title(), text, informative);
 }
 
 void ShowMessage(const FileError& error)

@@ -5,10 +5,11 @@
 
 #include <QMessageBox>
 
-void ModalSteps::showMessage(const QString& title, const QString& text)
+void ModalSteps::showMessage(const QString& title, const QString& text, const QString& informative)
 {
     messages.append(text);
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    PrepareMessageBox(box, informative);
     runShown(box, [&box] { box.show(); });
 }
 
