@@ -9,12 +9,15 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-// The line's height below the board; the cards are laid out in the room above it.
+// The line's room below the board at the least, and below its words when they wrap; the cards are laid
+// out in the room above it.
 constexpr int kPlayersLineHeight = 28;
+constexpr int kPlayersLineBelow = 8;
 constexpr int kPlayersLineLeft = 20;
 constexpr int kPlayersLineFontPixels = 16;
 
@@ -55,6 +58,8 @@ void TForm1::createPlayersLine()
 {
     playersLine = new TLabel(ClientArea(), QRect(), QString());
     playersLine->hide();
+    // A narrow window wraps the line rather than cutting a player's score off.
+    playersLine->setWordWrap(true);
     QFont font = playersLine->font();
     font.setPixelSize(kPlayersLineFontPixels);
     font.setBold(true);
@@ -86,21 +91,30 @@ QAction* TForm1::PlayersItem(int count) const
 
 QSize TForm1::CardRoom() const
 {
-    const int line = playersLine->isVisibleTo(this) ? kPlayersLineHeight : 0;
+    const int line = playersLine->isVisibleTo(this) ? std::max(kPlayersLineHeight, playersLine->height() + kPlayersLineBelow) : 0;
     return {ClientWidth(), ClientHeight() - line};
 }
 
 void TForm1::placePlayersLine()
 {
-    playersLine->move(kPlayersLineLeft, ClientHeight() - kPlayersLineHeight);
+    const int width = std::max(1, ClientWidth() - 2 * kPlayersLineLeft);
+    playersLine->resize(width, playersLine->heightForWidth(width));
+    playersLine->move(kPlayersLineLeft, ClientHeight() - std::max(kPlayersLineHeight, playersLine->height() + kPlayersLineBelow));
 }
 
+// Whose turn it is, or once every pair is found who won; and each player's pairs. A line that wraps
+// anew takes another room, so the cards are laid out again above it.
 void TForm1::ShowPlayers()
 {
-    QStringList parts{tr("Na tahu: Hráč %1").arg(board().Player)};
+    const QString lead = play.AllPairsFound() ? playersResults().front() : tr("Na tahu: Hráč %1").arg(board().Player);
+    QStringList parts{lead};
     for (int player = 1; player <= board().PlayerCount; ++player)
         parts << tr("Hráč %1: %2").arg(player).arg(board().PlayerPairs[player]);
+    const QSize room = CardRoom();
     playersLine->SetCaption(parts.join(QStringLiteral(" · ")));
+    placePlayersLine();
+    if (CardRoom() != room)
+        play.LayoutBoard();
 }
 
 void TForm1::ShowFinder(Slot slot)

@@ -3,6 +3,7 @@
 #include "Announcer.h"
 #include "TImage.h"
 #include "TLabel.h"
+#include "shell/Language.h"
 #include "shell/Unit1.h"
 #include "windows/Unit3.h"
 
@@ -106,6 +107,56 @@ TEST_F(PlayersTest, playersItemDealsForThemWithTheLineBelowTheBoard)
     EXPECT_EQ(line(), "");
     EXPECT_EQ(form->CardRoom(), QSize(form->ClientWidth(), form->ClientHeight()));
 }
+
+struct NarrowLineRow {
+    const char* name;
+    Language language;
+    const char* player4;
+    const char* winner;
+    const char* draw;
+    const char* toPlay;
+};
+
+void PrintTo(const NarrowLineRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class NarrowLineTest : public PlayersTest, public testing::WithParamInterface<NarrowLineRow> {};
+
+// Four players in a window 500 pixels wide: the line wraps rather than cutting a score off, the cards keep
+// clear of it, and once every pair is found it says who won instead of whose turn it is.
+TEST_P(NarrowLineTest, showsEveryScoreAndTheEnd)
+{
+    const NarrowLineRow& row = GetParam();
+    const Translations translations = InstallTranslations(row.language);
+    folder.addSet("abeceda", 6);
+    start(QSize(500, 400));
+    choose(form->Players4);
+    const TLabel& shown = *form->playersLine;
+    const QRect client(QPoint(0, 0), QSize(form->ClientWidth(), form->ClientHeight()));
+    EXPECT_TRUE(line().contains(QString::fromUtf8(row.player4))) << line().toStdString();
+    EXPECT_TRUE(client.contains(shown.geometry())) << "the line reaches past the window";
+    EXPECT_GE(shown.height(), shown.heightForWidth(shown.width())) << "the wrapped line is cut";
+    EXPECT_GT(shown.height(), shown.fontMetrics().height()) << "the line does not wrap";
+    for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows)) {
+        const TImage& card = *form->CardImages[col][row];
+        EXPECT_LE(card.Top() + card.Height(), shown.y()) << col << ',' << row;
+    }
+
+    EXPECT_TRUE(line().contains(QString::fromUtf8(row.toPlay))) << line().toStdString();
+
+    findEveryPair();
+    EXPECT_TRUE(line().startsWith(QString::fromUtf8(row.winner)) || line().startsWith(QString::fromUtf8(row.draw)))
+        << line().toStdString();
+    EXPECT_FALSE(line().contains(QString::fromUtf8(row.toPlay))) << line().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NarrowLineTest,
+                         testing::Values(NarrowLineRow{"czech", Language::Czech, "Hráč 4: 0", "Vítěz: ", "Remíza: ", "Na tahu"},
+                                         NarrowLineRow{"english", Language::English, "Player 4: 0", "Winner: ", "Draw: ",
+                                                       "to play"}),
+                         [](const testing::TestParamInfo<NarrowLineRow>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayersTest, turnPassesOnAMismatchAndIsShownAndSaid)
 {
