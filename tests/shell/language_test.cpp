@@ -4,6 +4,7 @@
 #include "shell/Language.h"
 #include "shell/Unit1.h"
 #include "support/GameFixture.h"
+#include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
 #include <QMenu>
@@ -84,6 +85,19 @@ TEST_P(LanguageTest, menusMessagesCardsAndResultsAreInTheLanguage)
     while (dialogs.modalForms.isEmpty() && form->Ti3.Enabled())
         tick(form->Ti3);
     EXPECT_EQ(shown, QStringList({wording.resultsTitle, wording.attempts}));
+}
+
+// Every line of the about dialog shows whole, however long its translation.
+TEST_P(LanguageTest, aboutDialogsLinesShowWhole)
+{
+    const Translations translations = InstallTranslations(GetParam().language);
+    folder.addSet("abeceda", 6);
+    start();
+    choose(form->Oprogramu1);
+    for (const TLabel* line : {about->StaticText1, about->StaticText2, about->StaticText4, about->StaticText3}) {
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->Caption()), line->width()) << line->Caption().toStdString();
+        EXPECT_LT(line->geometry().right(), about->width()) << line->Caption().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
