@@ -302,9 +302,16 @@ bool renameWithoutReplacing(const QString& from, const QString& to)
 
 } // namespace
 
-bool IsPossibleSetName(const QString& name)
+// A name starting with a dot would be a hidden folder, which the set list leaves out.
+SetNameProblem SetNameProblemOf(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(u'/') && !name.startsWith(u'.') && !name.contains(QChar(0));
+    if (name.isEmpty() || name.contains(QChar(0)) || name == QLatin1String("..") || name == QLatin1String("."))
+        return SetNameProblem::Impossible;
+    if (name.contains(u'/'))
+        return SetNameProblem::Slash;
+    if (name.startsWith(u'.'))
+        return SetNameProblem::Hidden;
+    return SetNameProblem::None;
 }
 
 bool IsNameTaken(const QString& place, const QString& name)

@@ -36,8 +36,9 @@ struct NewSetResult {
 // Told the bytes copied so far and in all; returns false to cancel.
 using CopyProgress = std::function<bool(qint64 done, qint64 total)>;
 
-// Whether a set folder of this name can be made and listed: not empty, no slash, not hidden.
-bool IsPossibleSetName(const QString& name);
+// What keeps a set folder of this name from being made and listed, if anything.
+enum class SetNameProblem { None, Hidden, Slash, Impossible };
+SetNameProblem SetNameProblemOf(const QString& name);
 // Whether anything (a set, a file, a broken link) already has this name in the place.
 bool IsNameTaken(const QString& place, const QString& name);
 

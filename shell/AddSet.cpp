@@ -50,12 +50,16 @@ std::optional<LevelName> hardestLevelFor(int pictures)
 
 } // namespace
 
+// The chooser opens where the last folder was chosen, as the next folder of photos often lies beside it.
 void TForm1::Pidatsadu1Click()
 {
     cb->SetVisible(false);
-    const QString folder = CurrentNewSetQuestions().chooseFolder(this, tr("Přidat sadu"));
-    if (!folder.isEmpty())
-        AddSetFrom(folder);
+    const QString start = lastChosenFolder.isEmpty() ? QString() : QFileInfo(QDir::cleanPath(lastChosenFolder)).path();
+    const QString folder = CurrentNewSetQuestions().chooseFolder(this, tr("Přidat sadu"), start);
+    if (folder.isEmpty())
+        return;
+    lastChosenFolder = folder;
+    AddSetFrom(folder);
 }
 
 void TForm1::AddSetFrom(const QString& sourceFolder)
@@ -85,15 +89,31 @@ void TForm1::AddSetFrom(const QString& sourceFolder)
 // A folder that is a set's already, or any name in the sets folder, is never written over.
 QString TForm1::freeSetName(const QString& place, QString name)
 {
-    while (!IsPossibleSetName(name) || cb->Items().contains(name) || IsNameTaken(place, name)) {
-        const QString question = IsPossibleSetName(name)
-                                   ? tr("Sada „%1“ už je. Napište jiné jméno nové sady:").arg(name)
-                                   : tr("Takové jméno sada mít nemůže. Napište jiné jméno nové sady:");
+    for (QString question = setNameQuestion(place, name); !question.isEmpty(); question = setNameQuestion(place, name)) {
         name = CurrentNewSetQuestions().askName(this, tr("Přidat sadu"), question, name).trimmed();
         if (name.isEmpty())
             return {};
     }
     return name;
+}
+
+QString TForm1::setNameQuestion(const QString& place, const QString& name) const
+{
+    switch (SetNameProblemOf(name)) {
+    case SetNameProblem::Hidden:
+        return tr("Jméno „%1“ začíná tečkou, a sada s ním by byla skrytá. Napište jiné jméno nové sady:").arg(name);
+    case SetNameProblem::Slash:
+        return tr("Jméno „%1“ obsahuje lomítko, které jméno sady mít nemůže. Napište jiné jméno nové sady:").arg(name);
+    case SetNameProblem::Impossible:
+        return tr("Takové jméno sada mít nemůže. Napište jiné jméno nové sady:");
+    case SetNameProblem::None:
+        break;
+    }
+    if (cb->Items().contains(name))
+        return tr("Sada „%1“ už je. Napište jiné jméno nové sady:").arg(name);
+    if (IsNameTaken(place, name))
+        return tr("Ve složce sad už něco jméno „%1“ má. Napište jiné jméno nové sady:").arg(name);
+    return {};
 }
 
 NewSetResult TForm1::copyWithProgress(const QString& sourceFolder, const QString& place, const QString& name)

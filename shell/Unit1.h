@@ -144,6 +144,8 @@ private:
     void endForTooFewPictures(const QString& setName, const QString& setDir, int pictures);
     // The name, or another the person gives, that no set or file in the place has; empty when cancelled.
     QString freeSetName(const QString& place, QString name);
+    // Why a new set cannot have the name, asking for another; empty when it can.
+    QString setNameQuestion(const QString& place, const QString& name) const;
     NewSetResult copyWithProgress(const QString& sourceFolder, const QString& place, const QString& name);
     void useNewSet(const QString& name, const NewSetResult& result);
     // What a new set left out of its folder, and why.
@@ -170,6 +172,7 @@ private:
     Game play;
     GameFolders folders;
     std::map<QString, QString> setFolders; // each listed set's folder, by the set's name
+    QString lastChosenFolder;              // by the folder chooser of "Přidat sadu…", in this run
 };
 
 extern TForm1* Form1;

@@ -380,6 +380,18 @@
         <source>Hra teď skončí.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Jméno „%1“ začíná tečkou, a sada s ním by byla skrytá. Napište jiné jméno nové sady:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jméno „%1“ obsahuje lomítko, které jméno sady mít nemůže. Napište jiné jméno nové sady:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ve složce sad už něco jméno „%1“ má. Napište jiné jméno nové sady:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

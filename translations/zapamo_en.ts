@@ -368,6 +368,18 @@
         <source>Hra teď skončí.</source>
         <translation>The game ends now.</translation>
     </message>
+    <message>
+        <source>Jméno „%1“ začíná tečkou, a sada s ním by byla skrytá. Napište jiné jméno nové sady:</source>
+        <translation>The name “%1” starts with a dot, which would hide the set. Type another name for the new set:</translation>
+    </message>
+    <message>
+        <source>Jméno „%1“ obsahuje lomítko, které jméno sady mít nemůže. Napište jiné jméno nové sady:</source>
+        <translation>The name “%1” has a slash, which a set’s name cannot have. Type another name for the new set:</translation>
+    </message>
+    <message>
+        <source>Ve složce sad už něco jméno „%1“ má. Napište jiné jméno nové sady:</source>
+        <translation>Something in the sets folder is already called “%1”. Type another name for the new set:</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

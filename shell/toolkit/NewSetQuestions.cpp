@@ -9,9 +9,9 @@ namespace {
 
 class DesktopQuestions final : public NewSetQuestions {
 public:
-    QString chooseFolder(QWidget* parent, const QString& title) override
+    QString chooseFolder(QWidget* parent, const QString& title, const QString& start) override
     {
-        return QFileDialog::getExistingDirectory(parent, title, QDir::homePath());
+        return QFileDialog::getExistingDirectory(parent, title, start.isEmpty() ? QDir::homePath() : start);
     }
 
     QString askName(QWidget* parent, const QString& title, const QString& question, const QString& name) override

@@ -9,8 +9,9 @@ class QWidget;
 class NewSetQuestions {
 public:
     virtual ~NewSetQuestions() = default;
-    // The folder picked; empty when the person cancelled.
-    virtual QString chooseFolder(QWidget* parent, const QString& title) = 0;
+    // The folder picked, the chooser opened at the start folder (empty for the home folder); empty when
+    // the person cancelled.
+    virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& start) = 0;
     // The name typed; empty when the person cancelled.
     virtual QString askName(QWidget* parent, const QString& title, const QString& question, const QString& name) = 0;
 };

@@ -335,11 +335,13 @@ TEST_F(NewSetTest, aPlaceNoOneMayWriteThrowsAndKeepsNothing)
 
 TEST(NewSetNames, aSetNameIsAPlainVisibleFolderName)
 {
-    const std::pair<const char*, bool> names[] = {
-        {"Výlet do ZOO", true}, {"abeceda", true}, {"", false}, {".skryta", false}, {"a/b", false}, {"..", false},
+    const std::pair<const char*, SetNameProblem> names[] = {
+        {"Výlet do ZOO", SetNameProblem::None}, {"abeceda", SetNameProblem::None}, {"", SetNameProblem::Impossible},
+        {".skryta", SetNameProblem::Hidden},    {"a/b", SetNameProblem::Slash},   {"..", SetNameProblem::Impossible},
+        {"/", SetNameProblem::Slash},
     };
-    for (const auto& [name, possible] : names)
-        EXPECT_EQ(IsPossibleSetName(QString::fromUtf8(name)), possible) << name;
+    for (const auto& [name, problem] : names)
+        EXPECT_EQ(SetNameProblemOf(QString::fromUtf8(name)), problem) << name;
 }
 
 } // namespace

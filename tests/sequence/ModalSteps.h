@@ -31,7 +31,7 @@ public:
 
     void showMessage(const QString& title, const QString& text, const QString& informative) override;
     void showModal(TForm& form) override;
-    QString chooseFolder(QWidget*, const QString&) override { return folderToAdd; }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return folderToAdd; }
     QString askName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 
     QString folderToAdd;

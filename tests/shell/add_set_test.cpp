@@ -24,7 +24,11 @@ public:
     ScriptedQuestions() { SetNewSetQuestions(this); }
     ~ScriptedQuestions() override { SetNewSetQuestions(nullptr); }
 
-    QString chooseFolder(QWidget*, const QString&) override { return folder; }
+    QString chooseFolder(QWidget*, const QString&, const QString& start) override
+    {
+        starts.append(start);
+        return folder;
+    }
     QString askName(QWidget*, const QString&, const QString& question, const QString&) override
     {
         questions.append(question);
@@ -34,6 +38,7 @@ public:
     QString folder;
     QStringList names;
     QStringList questions;
+    QStringList starts;
 };
 
 class AddSetTest : public GameFixture {
@@ -166,6 +171,36 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"hiddenName", "cisla", {".skryta", "viditelna"}, "viditelna", 2},
                     NameCase{"cancelled", "cisla", {}, nullptr, 1}),
     [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+
+// Each name refused says what is wrong with it.
+TEST_F(AddSetTest, aRefusedNameSaysWhy)
+{
+    folder.addSet("abeceda", 6);
+    folder.addSet("cisla", 6);
+    QFile stray(folder.path() + "poznamky");
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    start();
+    questions.names = {".skryta", "a/b", "poznamky", "nova"};
+
+    addSet(photos("cisla", 6));
+
+    EXPECT_EQ(questions.questions,
+              QStringList({"Sada „cisla“ už je. Napište jiné jméno nové sady:",
+                           "Jméno „.skryta“ začíná tečkou, a sada s ním by byla skrytá. Napište jiné jméno nové sady:",
+                           "Jméno „a/b“ obsahuje lomítko, které jméno sady mít nemůže. Napište jiné jméno nové sady:",
+                           "Ve složce sad už něco jméno „poznamky“ má. Napište jiné jméno nové sady:"}));
+    EXPECT_EQ(form->Caption(), "Zapamo - nova");
+}
+
+// The chooser opens in the home folder first, then where the last folder was chosen.
+TEST_F(AddSetTest, theChooserOpensWhereTheLastFolderWasChosen)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    addSet(photos("fotky", 6));
+    addSet(photos("vylet", 6));
+    EXPECT_EQ(questions.starts, QStringList({QString(), QDir::cleanPath(outside.path())}));
+}
 
 // Velmi těžká needs 15 pictures: a set of 10 plays up to Střední, and is dealt there.
 TEST_F(AddSetTest, aSetTooSmallForTheLevelIsAddedAndDealtAtTheHardestLevelItFills)
