@@ -157,10 +157,10 @@ bool BenchGame::allCardsPaintedSince(const QHash<const QObject*, int>& before) c
     return true;
 }
 
-void BenchGame::showMessage(const QString&, const QString& text, const QString&)
+void BenchGame::showMessage(const QString&, const MessageText& message)
 {
     ++messages;
-    lastText = text;
+    lastText = message.text;
 }
 
 void BenchGame::showModal(TForm&)

@@ -57,7 +57,7 @@ public:
     const QString& lastMessage() const { return lastText; }
 
     // ModalPresenter
-    void showMessage(const QString& title, const QString& text, const QString& informative) override;
+    void showMessage(const QString& title, const MessageText& message) override;
     void showModal(TForm& form) override;
 
 protected:

@@ -77,10 +77,12 @@ void TForm1::AddSetFrom(const QString& sourceFolder)
     if (result.outcome == NewSetResult::Outcome::Cancelled)
         return;
     if (result.outcome == NewSetResult::Outcome::NoPictures) {
-        ShowMessage(QStringList{tr("Ve složce „%1“ není žádný obrázek JPEG, sada nebyla přidána.").arg(sourceFolder),
-                                leftOutText(result)}
-                        .join(u"\n\n")
-                        .trimmed());
+        ShowMessage(MessageText{QStringList{tr("Ve složce „%1“ není žádný obrázek JPEG, sada nebyla přidána.").arg(sourceFolder),
+                                            leftOutText(result)}
+                                    .join(u"\n\n")
+                                    .trimmed(),
+                                {},
+                                leftOutNames(result)});
         return;
     }
     useNewSet(name, result);
@@ -148,7 +150,7 @@ void TForm1::useNewSet(const QString& name, const NewSetResult& result)
                             nullptr, pictures)
                          .arg(name)
                          .arg(kLevels[VeryEasy].Pairs()));
-        ShowMessage(said.join(u"\n\n").trimmed());
+        ShowMessage(MessageText{said.join(u"\n\n").trimmed(), {}, leftOutNames(result)});
         return;
     }
     play.StopPlay();
@@ -167,37 +169,50 @@ void TForm1::useNewSet(const QString& name, const NewSetResult& result)
     announcer->Say(tr("Sada obrázků: %1").arg(name));
     const QString text = said.join(u"\n\n").trimmed();
     if (!text.isEmpty())
-        ShowMessage(text);
+        ShowMessage(MessageText{text, {}, leftOutNames(result)});
 }
 
 // One line for each reason, with how many files it kept out.
 QString TForm1::leftOutText(const NewSetResult& result) const
 {
-    std::map<LeftOutReason, int> counts;
-    for (const LeftOutFile& file : result.leftOut)
-        ++counts[file.reason];
     QStringList lines;
-    for (const auto& [reason, count] : counts) {
-        switch (reason) {
-        case LeftOutReason::NotJpeg:
-            lines.append(tr("Vynecháno %n souborů, které nejsou obrázky JPEG: hrát se dá jen s obrázky JPEG.", nullptr, count));
-            break;
-        case LeftOutReason::Folder:
-            lines.append(tr("Vynecháno %n složek: sada složky nemá.", nullptr, count));
-            break;
-        case LeftOutReason::NotRegularFile:
-            lines.append(tr("Vynecháno %n zvláštních souborů, které nejsou obyčejnými soubory.", nullptr, count));
-            break;
-        case LeftOutReason::Unreadable:
-            lines.append(tr("Vynecháno %n souborů, které nejde přečíst.", nullptr, count));
-            break;
-        case LeftOutReason::TooLarge:
-            lines.append(tr("Vynecháno %n souborů větších než %1 MiB.", nullptr, count)
-                             .arg(kMaxPictureFileBytes / kBytesInMiB));
-            break;
-        }
-    }
+    for (const auto& [reason, names] : leftOutByReason(result))
+        lines.append(leftOutLine(reason, static_cast<int>(names.size())));
     return lines.join(u'\n');
+}
+
+// The same lines, each followed by the names of the files it counts, for the message's details.
+QString TForm1::leftOutNames(const NewSetResult& result) const
+{
+    QStringList lines;
+    for (const auto& [reason, names] : leftOutByReason(result))
+        lines << leftOutLine(reason, static_cast<int>(names.size())) << names;
+    return lines.join(u'\n');
+}
+
+std::map<LeftOutReason, QStringList> TForm1::leftOutByReason(const NewSetResult& result)
+{
+    std::map<LeftOutReason, QStringList> byReason;
+    for (const LeftOutFile& file : result.leftOut)
+        byReason[file.reason].append(file.name);
+    return byReason;
+}
+
+QString TForm1::leftOutLine(LeftOutReason reason, int count)
+{
+    switch (reason) {
+    case LeftOutReason::NotJpeg:
+        return tr("Vynecháno %n souborů, které nejsou obrázky JPEG: hrát se dá jen s obrázky JPEG.", nullptr, count);
+    case LeftOutReason::Folder:
+        return tr("Vynecháno %n složek: sada složky nemá.", nullptr, count);
+    case LeftOutReason::NotRegularFile:
+        return tr("Vynecháno %n zvláštních souborů, které nejsou obyčejnými soubory.", nullptr, count);
+    case LeftOutReason::Unreadable:
+        return tr("Vynecháno %n souborů, které nejde přečíst.", nullptr, count);
+    case LeftOutReason::TooLarge:
+        return tr("Vynecháno %n souborů větších než %1 MiB.", nullptr, count).arg(kMaxPictureFileBytes / kBytesInMiB);
+    }
+    return {};
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)

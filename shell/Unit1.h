@@ -10,8 +10,11 @@
 #include "TForm.h"
 #include "TTimer.h"
 
+#include <QStringList>
+
 #include <map>
 
+enum class LeftOutReason;
 struct NewSetResult;
 class QAction;
 class QMenu;
@@ -148,8 +151,11 @@ private:
     QString setNameQuestion(const QString& place, const QString& name) const;
     NewSetResult copyWithProgress(const QString& sourceFolder, const QString& place, const QString& name);
     void useNewSet(const QString& name, const NewSetResult& result);
-    // What a new set left out of its folder, and why.
+    // What a new set left out of its folder, and why; and the same with the files' names.
     QString leftOutText(const NewSetResult& result) const;
+    QString leftOutNames(const NewSetResult& result) const;
+    static std::map<LeftOutReason, QStringList> leftOutByReason(const NewSetResult& result);
+    static QString leftOutLine(LeftOutReason reason, int count);
     // The set's pair file, read once a set is chosen; its bad lines are said at once.
     PairFile readPairs(const QString& setDir);
     // The pictures the game counts: a pair file's good lines, else the faces.

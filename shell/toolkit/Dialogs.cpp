@@ -16,10 +16,10 @@ constexpr int kMessageMinimumWidth = 320;
 
 class WindowPresenter final : public ModalPresenter {
 public:
-    void showMessage(const QString& title, const QString& text, const QString& informative) override
+    void showMessage(const QString& title, const MessageText& message) override
     {
-        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
-        PrepareMessageBox(box, informative);
+        QMessageBox box(QMessageBox::NoIcon, title, message.text, QMessageBox::Ok);
+        PrepareMessageBox(box, message);
         box.exec();
     }
 
@@ -41,9 +41,10 @@ ModalPresenter& CurrentModalPresenter()
     return *currentPresenter;
 }
 
-void PrepareMessageBox(QMessageBox& box, const QString& informative)
+void PrepareMessageBox(QMessageBox& box, const MessageText& message)
 {
-    box.setInformativeText(informative);
+    box.setInformativeText(message.informative);
+    box.setDetailedText(message.details);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(kMessageMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
@@ -51,7 +52,12 @@ void PrepareMessageBox(QMessageBox& box, const QString& informative)
 
 void ShowMessage(const QString& text, const QString& informative)
 {
-    CurrentModalPresenter().showMessage(Application.Title(), text, informative);
+    ShowMessage(MessageText{text, informative, {}});
+}
+
+void ShowMessage(const MessageText& message)
+{
+    CurrentModalPresenter().showMessage(Application.Title(), message);
 }
 
 void ShowMessage(const FileError& error)

@@ -5,11 +5,11 @@
 
 #include <QMessageBox>
 
-void ModalSteps::showMessage(const QString& title, const QString& text, const QString& informative)
+void ModalSteps::showMessage(const QString& title, const MessageText& message)
 {
-    messages.append(text);
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
-    PrepareMessageBox(box, informative);
+    messages.append(message.text);
+    QMessageBox box(QMessageBox::NoIcon, title, message.text, QMessageBox::Ok);
+    PrepareMessageBox(box, message);
     runShown(box, [&box] { box.show(); });
 }
 

@@ -29,7 +29,7 @@ public:
     ModalSteps(const ModalSteps&) = delete;
     ModalSteps& operator=(const ModalSteps&) = delete;
 
-    void showMessage(const QString& title, const QString& text, const QString& informative) override;
+    void showMessage(const QString& title, const MessageText& message) override;
     void showModal(TForm& form) override;
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return folderToAdd; }
     QString askName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }

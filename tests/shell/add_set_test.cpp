@@ -245,6 +245,9 @@ TEST_F(AddSetTest, filesLeftOutAreCountedWithTheirReason)
 
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], "Vynecháno 5 souborů, které nejsou obrázky JPEG: hrát se dá jen s obrázky JPEG.");
+    EXPECT_EQ(dialogs.details, QStringList({"Vynecháno 5 souborů, které nejsou obrázky JPEG: hrát se dá jen s obrázky "
+                                            "JPEG.\na.png\nb.heic\nc.HEIC\nd.gif\npoznamky.txt"}))
+        << "the details do not name the files left out";
     EXPECT_EQ(form->Caption(), "Zapamo - fotky");
 }
 

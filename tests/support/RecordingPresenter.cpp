@@ -1,13 +1,14 @@
 // Stands in for message boxes and modal dialogs: records what would have been shown and returns at once.
 #include "support/RecordingPresenter.h"
 
-void RecordingPresenter::showMessage(const QString& title, const QString& text, const QString& informative)
+void RecordingPresenter::showMessage(const QString& title, const MessageText& message)
 {
     titles.append(title);
-    messages.append(text);
-    informatives.append(informative);
+    messages.append(message.text);
+    informatives.append(message.informative);
+    details.append(message.details);
     if (whileMessage)
-        whileMessage(text);
+        whileMessage(message.text);
 }
 
 void RecordingPresenter::showModal(TForm& form)

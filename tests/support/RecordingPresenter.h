@@ -12,12 +12,13 @@ public:
     RecordingPresenter() { SetModalPresenter(this); }
     ~RecordingPresenter() override { SetModalPresenter(nullptr); }
 
-    void showMessage(const QString& title, const QString& text, const QString& informative) override;
+    void showMessage(const QString& title, const MessageText& message) override;
     void showModal(TForm& form) override;
 
     QStringList titles;
     QStringList messages;
     QStringList informatives; // one for each message, empty where it has none
+    QStringList details;      // the same
     QList<TForm*> modalForms;
     // Runs while a modal form is "open", to look at it before it closes.
     std::function<void(TForm&)> whileModal;
