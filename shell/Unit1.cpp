@@ -265,6 +265,8 @@ void TForm1::cbChange()
         return;
     // The old game ends here: a refused set ends the program, and no tick may act on the board meanwhile.
     play.StopPlay();
+    if (cb->HasKeyboard())
+        boardKeys->IgnoreTheRestOfTyping();
     cb->SetVisible(false);
     // Typed text is only ever matched against the listed sets; it never becomes a path of its own.
     const QString name = listedSetNamed(text);

@@ -13,8 +13,12 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
+
+// Longer than a person leaves between the letters of a word, shorter than a deliberate pause.
+constexpr qint64 kTypingPauseMs = 600;
 
 // The mark is a frame around the slot, in the gap between cards, so the card itself looks as it always
 // does: a thick yellow line edged in black, which stays visible on any picture and on the board's colour.
@@ -67,6 +71,10 @@ BoardKeys::BoardKeys(QWidget* board, GridSize gridSize, SlotControl slotControl)
     , mark(new FocusMark(board))
     , gridSize(std::move(gridSize))
     , slotControl(std::move(slotControl))
+    , typingClock([] {
+        using namespace std::chrono;
+        return static_cast<qint64>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    })
 {
     [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(accessibleBoard), true);
     board->setFocusPolicy(Qt::StrongFocus);
@@ -95,6 +103,8 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::KeyPress:
+        if (watched == board && isRestOfTyping(*static_cast<QKeyEvent*>(event)))
+            return true;
         if (watched == board && handleKey(*static_cast<QKeyEvent*>(event)))
             return true;
         break;
@@ -112,6 +122,27 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+void BoardKeys::IgnoreTheRestOfTyping()
+{
+    ignoringTyping = true;
+    lastTypedKey = typingClock();
+}
+
+// Each key typed within the pause keeps the word going; a key after it, or one that types nothing (an
+// arrow), ends it.
+bool BoardKeys::isRestOfTyping(const QKeyEvent& key)
+{
+    if (!ignoringTyping)
+        return false;
+    const qint64 now = typingClock();
+    if (key.text().isEmpty() || now - lastTypedKey > kTypingPauseMs) {
+        ignoringTyping = false;
+        return false;
+    }
+    lastTypedKey = now;
+    return true;
 }
 
 bool BoardKeys::handleKey(const QKeyEvent& key)

@@ -26,12 +26,20 @@ public:
     QPoint FocusedSlot() const;
     // The mark shows only while the board has the keyboard and a key has been used since the last click.
     bool MarkShown() const;
+    // The rest of a name typed into a list that chose a set on its first letters and hid: the keys that
+    // come on the board without a pause in the typing do nothing there.
+    void IgnoreTheRestOfTyping();
+    // Milliseconds from any fixed point, for the pause in typing; a test that plays steps at its own pace
+    // gives a clock of its own.
+    using Clock = std::function<qint64()>;
+    void SetTypingClock(Clock clock) { typingClock = std::move(clock); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool handleKey(const QKeyEvent& key);
+    bool isRestOfTyping(const QKeyEvent& key);
     void moveTo(int col, int row);
     // Marks the slot, inside the grid; true when a card is marked that was not before.
     bool markSlot(int col, int row);
@@ -47,4 +55,7 @@ private:
     int col = 1;
     int row = 1;
     bool keyboardInUse = false;
+    bool ignoringTyping = false;
+    qint64 lastTypedKey = 0;
+    Clock typingClock;
 };

@@ -85,7 +85,7 @@ void TComboBox::SetFocus()
 
 void TComboBox::SetVisible(bool value)
 {
-    if (!value && hasKeyboard())
+    if (!value && HasKeyboard())
         window()->setFocus();
     setVisible(value);
 }
@@ -163,7 +163,7 @@ void TComboBox::dropSelection()
     changed();
 }
 
-bool TComboBox::hasKeyboard() const
+bool TComboBox::HasKeyboard() const
 {
     const QWidget* focused = window()->focusWidget();
     return focused && (focused == this || isAncestorOf(focused));

@@ -30,6 +30,8 @@ public:
     void SetFocus();
     // A hidden list gives the keyboard back to its window, so that no key changes the set unseen.
     void SetVisible(bool value);
+    // Whether keys typed now go to the list or its edit field.
+    bool HasKeyboard() const;
 
     // Runs when the player picks an item, and when an edit of the text asks for it by the typing rule.
     void SetOnChange(std::function<void()> handler) { onChange = std::move(handler); }
@@ -43,7 +45,6 @@ private:
     void sortItems();
     void complete();
     void dropSelection();
-    bool hasKeyboard() const;
     void changed();
 
     bool sorted = false;

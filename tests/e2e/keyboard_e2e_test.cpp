@@ -3,6 +3,7 @@
 #include "E2eTest.h"
 
 #include <optional>
+#include <thread>
 #include <string>
 
 namespace {
@@ -240,6 +241,38 @@ TEST_F(KeyboardE2e, setTypedAfterVyberByTheKeysLeavesTheBoardTheKeysAndHraToOneC
         << program->caption().toStdString();
     ASSERT_TRUE(waitForBoard(4, 3, kPicture, 12).problems.isEmpty());
     expectBoardKeysAndOneClickOnHra();
+    ASSERT_RUNNING();
+}
+
+} // namespace
+
+namespace {
+
+// "Tvary a" typed as a person types it after Výběr: its "T" chooses "tvary" and hides the list, and the
+// rest of the word, on the board, turns no card; Space after a pause turns the framed one.
+TEST_F(KeyboardE2e, theRestOfANameTypedOnAfterTheListHidDoesNothingOnTheBoard)
+{
+    program->addColourSet(QStringLiteral("tvary"), FaceColours(8), kBlackBack, kPicture);
+    program->addColourSet(QStringLiteral("Tvary a slova"), FaceColours(8), kBlackBack, kPicture);
+    ASSERT_NO_FATAL_FAILURE(startWith(8));
+    ASSERT_NO_FATAL_FAILURE(
+        walk({{.key = kF10, .dropDown = Hra}, {.key = kRight, .dropDown = Nastaveni}, {.key = kRight}}));
+    x->key({kReturn});
+    ASSERT_NO_FATAL_FAILURE(waitForSetList());
+    x->key({QStringLiteral("T"), QStringLiteral("v"), QStringLiteral("a"), QStringLiteral("r"), QStringLiteral("y"),
+            QStringLiteral("space"), QStringLiteral("a")});
+    ASSERT_TRUE(PollUntil([&] { return program->caption() == QStringLiteral("Zapamo - tvary"); }, 5s))
+        << program->caption().toStdString();
+    ASSERT_TRUE(waitForBoard(4, 3, kPicture, 12).problems.isEmpty());
+    std::this_thread::sleep_for(1s);
+    const QImage screen = x->screenshot();
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= 4; ++col)
+            EXPECT_FALSE(faceUpIn(screen, 4, 3, col, row)) << "the rest of the name turned the card " << col << ',' << row;
+
+
+    x->key({QStringLiteral("space")});
+    EXPECT_TRUE(waitForFace(4, 3, 1, 1)) << "Space after a pause turns no card";
     ASSERT_RUNNING();
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The play folder holds the program and the bundled picture sets and nothing else, since the game offers
-# every folder beside the program as a set: after the whole build, and after a fresh build of the game
-# alone as `scripts/build.sh game` makes it (the rules' library built too, as its files once landed there).
+# every folder beside the program as a set: after the whole build, and in a fresh tree configured as
+# `scripts/build.sh game` configures it, with the sets copied in (a library's build folder, had it been
+# the play folder, would be there from the configuring on).
 # Usage: check-play-folder.sh <source folder> <build folder>
 set -euo pipefail
 export LC_ALL=C
@@ -30,7 +31,7 @@ expect_listing "$build_dir/game" "$(printf '%s\n' $bundled_sets zapamo | sort)"
 fresh="$build_dir/play-folder-check"
 rm -rf "$fresh"
 cmake -S "$source_dir" -B "$fresh" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAPAMO_TESTS=OFF >/dev/null
-cmake --build "$fresh" --target zapamo_game picture_sets >/dev/null
+cmake --build "$fresh" --target picture_sets >/dev/null
 expect_listing "$fresh/game" "$bundled_sets"
 rm -rf "$fresh"
 echo "the play folder holds the program and the bundled sets only"

@@ -1,6 +1,7 @@
 // A player that starts the program in a world of picture sets and plays a sequence on its real windows.
 #include "sequence/Player.h"
 
+#include "BoardKeys.h"
 #include "Random.h"
 #include "TApplication.h"
 #include "shell/Program.h"
@@ -117,6 +118,8 @@ void Session::start()
         if (world.players > 1)
             form->PlayersItem(world.players)->trigger();
     }
+    // Time stands still for the keys too: the rest of a name typed goes on until a key that types nothing.
+    form->boardKeys->SetTypingClock([] { return qint64(0); });
     timers = std::make_unique<FrozenTimers>();
     for (const TTimer* timer : {&form->Ti, &form->Ti2, &form->Ti3, &form->Form4->ReleaseTimer})
         timers->Freeze(*timer);

@@ -1,5 +1,6 @@
 // Playing without a mouse: the focus mark, cards turned with Space or Enter, the preview, menus and
 // dialogs from the keyboard.
+#include "TComboBox.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "shell/Unit1.h"
@@ -307,6 +308,31 @@ TEST_F(KeyboardTest, enterPressesTheResultsDialogsOk)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == results; }));
     press(Qt::Key_Return);
     EXPECT_FALSE(results->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// "T" chooses "tvary" and hides the list; the rest of "Tvary a", typed on without a pause, reaches the
+// board and does nothing there: its space turns no card. A key after a pause plays as always.
+TEST_F(KeyboardTest, theRestOfANameTypedAfterTheListHidItselfDoesNothing)
+{
+    folder.addSet("abeceda", 6);
+    folder.addSet("tvary", 6);
+    folder.addSet("Tvary a slova", 6);
+    start();
+    choose(form->Vbr1);
+    type(QStringLiteral("Tvary a"));
+
+    EXPECT_EQ(form->board().SetDir, folder.path() + "tvary/");
+    EXPECT_FALSE(form->cb->Visible());
+    EXPECT_EQ(keyboardTarget(), form->ClientArea());
+    EXPECT_EQ(form->board().TurnState, 0) << "the space of the name turned a card";
+
+    QTest::qWait(700);
+    press(Qt::Key_Space);
+    EXPECT_EQ(form->board().TurnState, 1) << "a key after a pause does nothing";
 }
 
 } // namespace
