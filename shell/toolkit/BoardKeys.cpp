@@ -20,8 +20,9 @@ namespace {
 // Longer than a person leaves between the letters of a word, shorter than a deliberate pause.
 constexpr qint64 kTypingPauseMs = 600;
 
-// The mark is a frame around the slot, in the gap between cards, so the card itself looks as it always
-// does: a thick yellow line edged in black, which stays visible on any picture and on the board's colour.
+// The mark is a frame around the card as drawn, which may be narrower than its slot, so the card itself
+// looks as it always does: a thick yellow line edged in black, which stays visible on any picture and on
+// the board's colour.
 struct MarkLine {
     QColor colour;
     int width;
@@ -119,6 +120,9 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
             updateMark();
         break;
     default:
+        // A card turned face up may have another shape than its back.
+        if (event->type() == TImage::PictureChangedEvent() && watched == watchedControl)
+            updateMark();
         break;
     }
     return false;
@@ -232,8 +236,8 @@ void BoardKeys::updateMark()
     watchedControl = control;
     const bool shown = keyboardInUse && board->hasFocus() && control;
     if (shown) {
-        const QRect slot(control->Left(), control->Top(), control->Width(), control->Height());
-        mark->setGeometry(slot.adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach));
+        const QRect card = control->DrawnArea().translated(control->Left(), control->Top());
+        mark->setGeometry(card.adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach));
         mark->raise();
     }
     mark->setVisible(shown);

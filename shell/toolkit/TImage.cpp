@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -196,6 +197,23 @@ QSize TImage::PictureSize() const
     return DrawnSize(QSize(Picture.Width(), Picture.Height()), Box());
 }
 
+QRect TImage::DrawnArea() const
+{
+    if (Picture.Drawn()) {
+        const int side = std::max(0, std::min(width, height));
+        return {0, 0, side, side};
+    }
+    if (Picture.Image().isNull())
+        return rect();
+    return QRect(QPoint(0, 0), PictureSize()).intersected(rect());
+}
+
+QEvent::Type TImage::PictureChangedEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 PictureBox TImage::Box() const
 {
     return {QSize(width, height), stretch, proportional, autoSize, devicePixelRatioF(), resizing, maxSize};
@@ -210,6 +228,8 @@ void TImage::pictureChanged()
         applyGeometry(false);
     }
     update();
+    QEvent changed(PictureChangedEvent());
+    QCoreApplication::sendEvent(this, &changed);
 }
 
 void TImage::applyGeometry(bool settles)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -99,6 +100,11 @@ public:
 
     // Where the picture is drawn inside the control, from its top-left corner.
     QSize PictureSize() const;
+    // The part of the control that shows its picture or drawing; the whole control when it shows nothing.
+    QRect DrawnArea() const;
+    // Sent to the control, through the application's event filters, when what it shows changes, so that
+    // whatever lies around the picture can follow it.
+    static QEvent::Type PictureChangedEvent();
     // The box the control shows its picture in.
     PictureBox Box() const;
 

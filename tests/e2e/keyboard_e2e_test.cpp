@@ -43,10 +43,14 @@ protected:
         return up;
     }
 
+    // The frame surrounds the card as drawn, which is narrower or lower than its slot.
     bool framedIn(const QImage& screen, int cols, int rows, int col, int row) const
     {
-        const QRect card = layout(cols, rows).card(col, row);
-        return Near(QColor(screen.pixel(card.left() - kMarkYellowDistance, card.center().y())), kMarkYellow);
+        const QRect card = layout(cols, rows).picture(col, row, kPicture);
+        const auto yellow = [&](int x, int y) { return Near(QColor(screen.pixel(x, y)), kMarkYellow); };
+        return yellow(card.left() - kMarkYellowDistance, card.center().y())
+               && yellow(card.right() + kMarkYellowDistance, card.center().y())
+               && yellow(card.center().x(), card.bottom() + kMarkYellowDistance);
     }
 
     // One thing a person does on the way through the menus, and the drop-down that then shows, if any.
@@ -189,8 +193,8 @@ TEST_F(KeyboardE2e, afterARefusedLevelTheFrameStaysOnTheBoard)
     ASSERT_RUNNING();
 }
 
-// However a person leaves the menus, by the keys, the mouse or both in turn, the keys are back on the board
-// and a click on a title opens its drop-down at once. Each road is walked in a program of its own.
+// However a person leaves the menus, by the keys, the mouse or both in turn (or never opens them, with Alt
+// alone), the keys are back on the board and a click on a title opens its drop-down at once. Each road is walked in a program of its own.
 TEST_F(KeyboardE2e, everyWayOutOfTheMenusGivesTheBoardTheKeysAndATitleOpensOnOneClick)
 {
     const struct {
@@ -217,6 +221,7 @@ TEST_F(KeyboardE2e, everyWayOutOfTheMenusGivesTheBoardTheKeysAndATitleOpensOnOne
         {"Hra clicked, Nová by the keys",
          {{.click = Hra, .dropDown = Hra}, {.key = kDown, .dropDown = Hra}, {.key = kReturn}}},
         {"F10, Hra clicked to close it", {{.key = kF10, .dropDown = Hra}, {.click = Hra}}},
+        {"Alt alone, as a hand leaves Alt+Tab", {{.key = QStringLiteral("alt")}}},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);

@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace {
 
 // A point just inside a title's left edge, clear of its text.
@@ -57,6 +59,21 @@ QRect markRect(const TForm1& form)
     return {};
 }
 
+// A drawing is square; a picture keeps its shape, as large as the slot allows.
+QRect drawnCard(const TImage& image, const QRect& slot)
+{
+    QSize shown = slot.size();
+    if (image.Picture.Drawn()) {
+        shown = QSize(1, 1).scaled(slot.size(), Qt::KeepAspectRatio);
+    } else if (!image.Picture.Image().isNull()) {
+        const QSize natural(image.Picture.Width(), image.Picture.Height());
+        const double scale = std::min(static_cast<double>(slot.width()) / natural.width(),
+                                      static_cast<double>(slot.height()) / natural.height());
+        shown = QSize(static_cast<int>(natural.width() * scale), static_cast<int>(natural.height() * scale));
+    }
+    return QRect(slot.topLeft(), shown);
+}
+
 void observeSlots(const TForm1& form, Observation& seen)
 {
     for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
@@ -68,6 +85,7 @@ void observeSlots(const TForm1& form, Observation& seen)
         slot.faceUp = !card.FileName.isEmpty() && image.Picture.FileName() == card.FileName;
         slot.visible = image.Visible();
         slot.rect = QRect(image.Left(), image.Top(), image.Width(), image.Height());
+        slot.drawn = drawnCard(image, slot.rect);
     }
 }
 

@@ -25,6 +25,7 @@ struct SlotSeen {
     bool faceUp = false;
     bool visible = false;
     QRect rect; // as the control reads it back, which may be negative
+    QRect drawn; // the card as drawn: its picture fitted from the slot's top-left corner, or the slot
 };
 
 // Where keys go now.

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdlib>
+
 namespace {
 
 const QString kTooFewPictures = QStringLiteral("Je málo obrázků");
@@ -245,9 +247,11 @@ std::optional<Breach> Rules::checkFocusMark(const Observation& seen) const
                       QStringLiteral("slot %1,%2 of %3x%4 laid out as %5x%6")
                           .arg(slot.x()).arg(slot.y()).arg(seen.grid.width()).arg(seen.grid.height())
                           .arg(laidOut.width()).arg(laidOut.height())};
-    // A card of no size shows nothing to frame.
-    const QRect card = seen.at(slot.x(), slot.y()).rect;
-    if (card.width() > 0 && card.height() > 0 && (!seen.markRect.contains(card) || seen.markRect.center() != card.center()))
+    // A card of no size shows nothing to frame; a picture fitted to the slot may round a pixel either way.
+    const QRect card = seen.at(slot.x(), slot.y()).drawn;
+    const QPoint off = seen.markRect.center() - card.center();
+    if (card.width() > 0 && card.height() > 0
+        && (!seen.markRect.contains(card) || std::abs(off.x()) > 1 || std::abs(off.y()) > 1))
         return Breach{QStringLiteral("the focus frame is not around its card"),
                       QStringLiteral("slot %1,%2").arg(slot.x()).arg(slot.y())};
     return std::nullopt;

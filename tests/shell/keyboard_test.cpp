@@ -10,6 +10,8 @@
 #include "windows/Unit5.h"
 
 #include "support/GameFixture.h"
+#include "support/JpegWriter.h"
+#include "support/ProgramFolder.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -104,20 +106,39 @@ TEST_F(KeyboardTest, boardHasTheKeyboardAndTheMarkComesWithTheFirstKey)
     EXPECT_FALSE(form->boardKeys->MarkShown()) << "a click puts the mark away";
 }
 
-// The mark lies in the gap around the card: every pixel of the card stays as it was.
-TEST_F(KeyboardTest, markLeavesTheCardAsItLooks)
+// The mark frames the card as drawn, which in a wide window is narrower than its slot, and follows the
+// card when its face has another shape than its back; every pixel of the card stays as it was.
+TEST_F(KeyboardTest, markFramesTheCardAsDrawn)
 {
-    folder.addSet("abeceda", 6);
-    start();
-    TImage& card = *form->CardImages[2][2];
+    const QString set = folder.addSet("abeceda", 6);
+    for (int n = 1; n <= 6; ++n)
+        WriteJpeg(set + QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0')), 32, 16, ProgramFolder::faceColour(n));
+    start(QSize(1000, 500));
+    const TImage& card = *form->CardImages[2][2];
     const QRect slot(card.Left(), card.Top(), card.Width(), card.Height());
-    const QImage before = form->ClientArea()->grab().toImage().copy(slot);
+    ASSERT_GT(slot.width(), slot.height() + 20) << "the slot is not wide enough to tell the card from it";
+    const QRect back(slot.topLeft(), QSize(slot.height(), slot.height()));
+    const QRect face(slot.topLeft(), QSize(slot.width(), slot.width() / 2));
+    const auto framed = [](const QImage& shown, const QRect& around) {
+        const int yellowAt = 5;
+        const QPoint centre = around.center();
+        for (const QPoint at : {QPoint(around.left() - yellowAt, centre.y()), QPoint(around.right() + yellowAt, centre.y()),
+                                QPoint(centre.x(), around.top() - yellowAt), QPoint(centre.x(), around.bottom() + yellowAt)})
+            if (shown.pixelColor(at) != QColor(255, 215, 0))
+                return false;
+        return true;
+    };
+    const QImage before = form->ClientArea()->grab().toImage().copy(back);
+
     markSlot({2, 2});
     ASSERT_TRUE(form->boardKeys->MarkShown());
     const QImage marked = form->ClientArea()->grab().toImage();
-    EXPECT_EQ(marked.copy(slot), before);
-    EXPECT_NE(marked.pixelColor(slot.topLeft() - QPoint(5, 5)), marked.pixelColor(slot.topLeft() - QPoint(12, 12)))
-        << "no mark drawn around the card";
+    EXPECT_EQ(marked.copy(back), before) << "the mark covers the card";
+    EXPECT_TRUE(framed(marked, back)) << "the mark is not around the back as drawn";
+
+    press(Qt::Key_Space);
+    ASSERT_TRUE(form->board().Cards[2][2].FileName == card.Picture.FileName()) << "the card did not turn";
+    EXPECT_TRUE(framed(form->ClientArea()->grab().toImage(), face)) << "the mark did not follow the face's shape";
 }
 
 struct WayToPlay {
@@ -195,6 +216,20 @@ TEST_F(KeyboardTest, f10OpensTheMenus)
     ASSERT_NE(bar->activeAction(), nullptr);
     EXPECT_EQ(bar->activeAction()->text(), "Hra");
     press(Qt::Key_Escape);
+}
+
+// Alt pressed and let go alone, as a hand leaves Alt+Tab, leaves the keys on the board: the arrows and
+// Space still play.
+TEST_F(KeyboardTest, altAloneLeavesTheKeysOnTheBoard)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    QTest::keyPress(keyboardTarget(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(keyboardTarget(), Qt::Key_Alt);
+    EXPECT_EQ(keyboardTarget(), form->ClientArea());
+    press(Qt::Key_Right);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(faceUp(2, 1)) << "Space after Alt did not turn the framed card";
 }
 
 TEST_F(KeyboardTest, aLevelChosenWithTheKeyboardGivesTheBoardTheKeysBack)
