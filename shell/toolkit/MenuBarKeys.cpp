@@ -7,13 +7,38 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QShortcut>
 #include <QTimer>
+
+namespace {
+
+// Alt pressed and let go alone, as when a hand leaves Alt+Tab, would put the keys on the bar while the
+// style shows nothing highlighted there, and the board would stop answering: the keys stay where they are.
+// F10 and the mouse reach the menus.
+class NoAltAloneStyle : public QProxyStyle {
+public:
+    // Drawn by the style the program uses, not the desktop's default.
+    NoAltAloneStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 MenuBarKeys::MenuBarKeys(QWidget* window, QMenuBar* bar)
     : QObject(bar)
     , bar(bar)
 {
+    auto* style = new NoAltAloneStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
     connect(f10, &QShortcut::activated, this, &MenuBarKeys::open);
     // An item chosen while the bar has the keys hands them back where they were.

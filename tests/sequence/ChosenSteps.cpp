@@ -92,7 +92,7 @@ std::optional<Step> ChosenSteps::Next(const TForm1& form)
         addSize(form, choices);
     } else if (QApplication::activePopupWidget() || barHighlighted(form)) {
         addKeys(choices, {{4, "Up"}, {8, "Down"}, {3, "Left"}, {3, "Right"}, {8, "Return"}, {4, "Escape"},
-                          {1, "Space"}, {1, "Home"}, {1, "End"}, {1, "F10"}});
+                          {1, "Space"}, {1, "Home"}, {1, "End"}, {1, "F10"}, {1, "Alt"}});
         addAnyCard(choices, 2);
         addSetList(form, choices);
         if (x11) {
@@ -102,7 +102,7 @@ std::optional<Step> ChosenSteps::Next(const TForm1& form)
     } else {
         addKeys(choices,
                 {{2, "Left"}, {2, "Right"}, {2, "Up"}, {2, "Down"}, {1, "Home"}, {1, "End"}, {4, "Space"},
-                 {3, "Return"}, {2, "Escape"}, {1, "Tab"}, {4, "F10"}},
+                 {3, "Return"}, {2, "Escape"}, {1, "Tab"}, {4, "F10"}, {1, "Alt"}},
                 style.keys);
         addSetList(form, choices);
         if (style.memoryPercent > 0)

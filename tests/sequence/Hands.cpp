@@ -36,7 +36,7 @@ const std::map<QString, Qt::Key> kKeys = {
     {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
     {"Home", Qt::Key_Home},     {"End", Qt::Key_End},       {"Space", Qt::Key_Space},   {"Return", Qt::Key_Return},
     {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab},       {"Backspace", Qt::Key_Backspace},
-    {"F10", Qt::Key_F10},       {"F4", Qt::Key_F4},
+    {"F10", Qt::Key_F10},       {"F4", Qt::Key_F4},         {"Alt", Qt::Key_Alt},
 };
 
 } // namespace

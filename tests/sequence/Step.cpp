@@ -99,7 +99,8 @@ QString StepsText(const Steps& steps)
 const QStringList& KeyNames()
 {
     static const QStringList names = {"Left",   "Right", "Up",  "Down",      "Home", "End", "Space",
-                                      "Return", "Escape", "Tab", "Backspace", "F10",  "F4"};
+                                      "Return", "Escape", "Tab", "Backspace", "F10",  "F4",
+                                      "Alt"};
     return names;
 }
 

@@ -14,8 +14,12 @@
 
 void WindowSystem::Press(int key)
 {
-    if (QWidget* target = KeyboardTarget())
-        QTest::keyClick(target, static_cast<Qt::Key>(key));
+    if (QWidget* target = KeyboardTarget()) {
+        // Alt comes down as the window system reports it: with its own modifier held.
+        const Qt::KeyboardModifiers held = key == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier;
+        QTest::keyPress(target, static_cast<Qt::Key>(key), held);
+        QTest::keyRelease(target, static_cast<Qt::Key>(key));
+    }
     Settle();
 }
 

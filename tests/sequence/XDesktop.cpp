@@ -40,7 +40,7 @@ const std::map<int, unsigned long> kKeysyms = {
     {Qt::Key_Down, XK_Down},     {Qt::Key_Home, XK_Home},     {Qt::Key_End, XK_End},
     {Qt::Key_Space, XK_space},   {Qt::Key_Return, XK_Return}, {Qt::Key_Escape, XK_Escape},
     {Qt::Key_Tab, XK_Tab},       {Qt::Key_Backspace, XK_BackSpace}, {Qt::Key_F10, XK_F10},
-    {Qt::Key_F4, XK_F4},
+    {Qt::Key_F4, XK_F4},         {Qt::Key_Alt, XK_Alt_L},
 };
 
 xcb_connection_t* programConnection()
