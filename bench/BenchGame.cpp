@@ -2,6 +2,7 @@
 // so that nothing waits for a click, and with every paint of a card or the preview counted.
 #include "BenchGame.h"
 
+#include "HeldMemory.h"
 #include "shell/Program.h"
 #include "TApplication.h"
 #include "TImage.h"
@@ -23,6 +24,8 @@ constexpr int kPaintWaitMs = 5000;
 BenchGame::BenchGame(const QString& programFolder, QSize clientSize)
     : client(clientSize)
 {
+    // As the program's own start does.
+    HoldFreedMemory();
     SetModalPresenter(this);
     Application = TApplication();
     Application.ExeName = programFolder + QStringLiteral("zapamo");

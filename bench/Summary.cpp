@@ -216,7 +216,7 @@ void PrintSummary(const MedianKeeper& results, const PeakMemory& game, const Pea
     PrintTarget("deal_6x5", ratio(in("deal_6x5", large), in("floor_libjpeg_1_8", large)), "1.5", "%.2f");
     PrintTarget("turn", ratio(in("turn", large), in("floor_libjpeg_card", large)), "1.3", "%.2f");
     PrintTarget("turn_vs_qimagereader", ratio(in("turn", large), in("peer_qimagereader", large)), "1.0", "%.2f");
-    PrintTarget("preview", ratio(in("preview", large), in("floor_libjpeg_preview", large)), "1.5", "%.2f");
+    PrintTarget("preview", ratio(in("preview", large), in("floor_libjpeg_preview", large)), "1.2", "%.2f");
     PrintTarget("preview_vs_full_decode", ratio(in("preview", large), in("floor_libjpeg_full", large)), "1.0", "%.2f");
     // The finished board, with fifteen faces to draw anew, is the most a resize ever has to do.
     PrintTarget("relayout", ratio(in("relayout_finished", large), in("floor_libjpeg_1_8", large)), "0.2", "%.2f");

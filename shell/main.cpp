@@ -2,6 +2,7 @@
 #include "shell/Language.h"
 #include "shell/Program.h"
 #include "shell/StartAhead.h"
+#include "HeldMemory.h"
 #include "TApplication.h"
 #include "shell/Unit1.h"
 
@@ -18,6 +19,7 @@
 
 int main(int argc, char* argv[])
 {
+    HoldFreedMemory();
     // Fontconfig reads all its configuration the first time a font is asked for, which the first frame
     // would wait for; a thread of its own reads it while the application connects to the display.
     std::thread fontConfiguration(FcInit);

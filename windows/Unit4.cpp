@@ -2,6 +2,7 @@
 // the screen when it is larger.
 #include "windows/Unit4.h"
 
+#include "HeldMemory.h"
 #include "TImage.h"
 
 #include <QFileInfo>
@@ -101,6 +102,8 @@ void TForm4::showEvent(QShowEvent* event)
 void TForm4::releaseWindow()
 {
     ReleaseTimer.SetEnabled(false);
-    if (!isVisible())
-        destroy();
+    if (isVisible())
+        return;
+    destroy();
+    ReleaseHeldMemory();
 }

@@ -1,4 +1,5 @@
 // Play: turning cards, judging pairs, the end of a game with its results, and the preview afterwards.
+#include "HeldMemory.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "shell/Unit1.h"
@@ -325,6 +326,8 @@ TEST_F(PlayTest, closingAGiantPreviewGivesItsMemoryBack)
     // A giant picture at natural size, three bytes a pixel, would hold at least this much.
     constexpr long kGiantPictureKb = 30'000'000L * 3 / 1024;
     constexpr long kLeftOverKb = 32 * 1024;
+    // As the program starts: freed memory is kept for the next picture until the window goes.
+    HoldFreedMemory();
     findEveryPair();
     blinkToTheEnd();
     const QString giant = form->board().Cards[3][2].FileName;
