@@ -40,6 +40,7 @@ struct TCard {
     int Id = kNone;   // pair number 1..15, or kNone when the slot holds no card; the two cards of a pair share it
     QString FileName; // full path of the face picture; kept after the pair is found, for the preview
     int Finder = kNone; // the player who found the card's pair, from 1; kNone while it is in play
+    bool FaceUp = false; // turned in the turn under way, or found
 };
 
 // Cards[column][row], both from 1.

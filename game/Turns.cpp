@@ -15,6 +15,7 @@ void Game::TurnCard(Slot slot)
         state.FirstCol = slot.col;
         state.FirstRow = slot.row;
         state.TurnState = kFirstCardTurned;
+        card(slot).FaceUp = true;
         view.ShowFace(slot);
         view.CardsChanged();
         return;
@@ -26,6 +27,7 @@ void Game::TurnCard(Slot slot)
     view.RunTimer(GameTimer::PairCheck, true);
     ++state.Attempts;
     ++state.PlayerAttempts[state.Player];
+    card(slot).FaceUp = true;
     view.ShowFace(slot);
     view.CardsChanged();
 }
@@ -61,6 +63,8 @@ void Game::TurnPairBack()
     view.RunTimer(GameTimer::TurnBack, false);
     state.TurnState = kNoCardTurned;
     passTurn();
+    card(first()).FaceUp = false;
+    card(second()).FaceUp = false;
     view.ShowWaiting(second(), false);
     view.ShowBack(first());
     view.ShowBack(second());

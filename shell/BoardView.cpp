@@ -119,14 +119,13 @@ void TForm1::ShowResults(const GameResult& result)
     dialog.ShowResults(result, newBest);
 }
 
-// Where the card is and what it shows, never the face of a card that lies face down. Which side is up is
-// only what the card shows.
+// Where the card is and what it shows, never the face of a card that lies face down.
 QString TForm1::cardName(Slot slot) const
 {
     const TCard& card = board().Cards[slot.col][slot.row];
     if (card.FileName.isEmpty())
         return tr("Prázdné místo %1 v řadě %2").arg(slot.col).arg(slot.row);
-    if (imageAt(slot).Picture.FileName() != card.FileName)
+    if (!card.FaceUp)
         return tr("Karta %1 v řadě %2, rubem nahoru").arg(slot.col).arg(slot.row);
     // One call fills every place holder, so a face named with a per cent sign stays as it is.
     const QString col = QString::number(slot.col);

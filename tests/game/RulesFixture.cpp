@@ -177,13 +177,13 @@ void RulesFixture::tick(GameTimer timer, void (Game::*handler)())
         (game.*handler)();
 }
 
-QString RulesFixture::cardsWhere(bool (*test)(const RecordingView::SlotState&)) const
+QString RulesFixture::cardsWhere(const std::function<bool(Slot)>& test) const
 {
     static const std::string names = cardNamesInOrder();
     QString found;
     for (const char name : names) {
         const auto named = cards.find(name);
-        if (named != cards.end() && test(view.at(named->second)))
+        if (named != cards.end() && test(named->second))
             found += QLatin1Char(name);
     }
     return found;
@@ -191,10 +191,15 @@ QString RulesFixture::cardsWhere(bool (*test)(const RecordingView::SlotState&)) 
 
 QString RulesFixture::facesUp() const
 {
-    return cardsWhere([](const RecordingView::SlotState& state) { return state.side == RecordingView::Side::Face; });
+    return cardsWhere([this](Slot slot) { return view.at(slot).side == RecordingView::Side::Face; });
+}
+
+QString RulesFixture::cardsFaceUpOnTheBoard() const
+{
+    return cardsWhere([this](Slot slot) { return game.board().Cards[slot.col][slot.row].FaceUp; });
 }
 
 QString RulesFixture::waitingCards() const
 {
-    return cardsWhere([](const RecordingView::SlotState& state) { return state.waiting; });
+    return cardsWhere([this](Slot slot) { return view.at(slot).waiting; });
 }

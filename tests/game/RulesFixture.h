@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -47,6 +48,8 @@ protected:
     Slot card(char name) const { return cards.at(name); }
     // The named cards the view was last told to show face up, in name order.
     QString facesUp() const;
+    // The cards the board itself holds face up.
+    QString cardsFaceUpOnTheBoard() const;
     QString waitingCards() const;
 
     RecordingView view;
@@ -59,7 +62,7 @@ private:
     void nameCards();
     void step(const std::string& token);
     void tick(GameTimer timer, void (Game::*handler)());
-    QString cardsWhere(bool (*test)(const RecordingView::SlotState&)) const;
+    QString cardsWhere(const std::function<bool(Slot)>& test) const;
 
     std::map<char, Slot> cards;
     int sets = 0;

@@ -31,6 +31,7 @@ TEST_P(Turning, roadEndsAsAPersonSeesIt)
     EXPECT_EQ(game.board().TurnState, row.turnState);
     EXPECT_EQ(game.board().Attempts, row.attempts);
     EXPECT_EQ(facesUp(), row.facesUp);
+    EXPECT_EQ(cardsFaceUpOnTheBoard(), row.facesUp) << "the board and the view differ on which cards are up";
     EXPECT_EQ(waitingCards(), row.waiting);
     EXPECT_EQ(view.timers(), row.timers);
 }
