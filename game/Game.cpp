@@ -36,3 +36,32 @@ void Game::NewGame()
     ChoosePictures();
     Deal();
 }
+
+CommandOutcome Game::TryNewGame()
+{
+    if (!HasEnoughPictures())
+        return CommandOutcome::Refused;
+    NewGame();
+    return CommandOutcome::Dealt;
+}
+
+CommandOutcome Game::TryLevel(const Level& level)
+{
+    AskLevel(level);
+    if (HasEnoughPictures()) {
+        NewGame();
+        return CommandOutcome::Dealt;
+    }
+    if (!level.tooFewPicturesEndsProgram)
+        return CommandOutcome::Refused;
+    StopPlay();
+    return CommandOutcome::EndsProgram;
+}
+
+CommandOutcome Game::TryPlayers(int players)
+{
+    if (!HasEnoughPictures())
+        return CommandOutcome::Refused;
+    NewGameFor(players);
+    return CommandOutcome::Dealt;
+}

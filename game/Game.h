@@ -14,6 +14,10 @@
 // Each card's size when a client area of this size holds a grid of cols × rows.
 QSize CardSize(QSize client, int cols, int rows);
 
+// What a command of the menus came to. A refused command leaves the game on the board as it was; one that
+// ends the program has stopped play first, so that nothing acts on the board while the person is told.
+enum class CommandOutcome { Dealt, Refused, EndsProgram };
+
 class Game {
 public:
     explicit Game(GameView& view, GameClock clock = SteadyClockMs) : view(view), clock(std::move(clock)) {}
@@ -35,6 +39,12 @@ public:
     // The slots a player can reach: laid out on the screen and inside the asked grid. Every card of the
     // game lies there, as it was dealt on the asked grid and a refused level only asks for a larger one.
     QSize PlayedGrid() const { return state.LaidOutGrid.boundedTo(QSize(state.Cols, state.Rows)); }
+
+    // "Nová", a level and a number of players chosen: each deals a new game when the set holds enough
+    // pictures for the level asked for. A level is asked for even when refused.
+    CommandOutcome TryNewGame();
+    CommandOutcome TryLevel(const Level& level);
+    CommandOutcome TryPlayers(int players);
 
     // Callers make sure the set holds enough pictures.
     void ChoosePictures();

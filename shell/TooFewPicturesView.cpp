@@ -10,6 +10,20 @@
 #include <QAction>
 #include <QFileInfo>
 
+void TForm1::showOutcome(CommandOutcome outcome)
+{
+    switch (outcome) {
+    case CommandOutcome::Dealt:
+        break;
+    case CommandOutcome::Refused:
+        showTooFewPicturesInPlay();
+        break;
+    case CommandOutcome::EndsProgram:
+        endForTooFewPictures(dealtSetName(), board().SetDir, board().PictureCount);
+        break;
+    }
+}
+
 void TForm1::showTooFewPicturesInPlay()
 {
     showTooFewPictures(dealtSetName(), board().SetDir, board().PictureCount, false);

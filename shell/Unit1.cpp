@@ -198,11 +198,7 @@ void TForm1::PreviewClick(TImage& Sender)
 void TForm1::Nov1Click()
 {
     cb->SetVisible(false);
-    if (!play.HasEnoughPictures()) {
-        showTooFewPicturesInPlay();
-        return;
-    }
-    play.NewGame();
+    showOutcome(play.TryNewGame());
 }
 
 // A file far too large to be a settings file cannot keep the choice, but it never keeps the player in.
@@ -316,18 +312,11 @@ void TForm1::closeEvent(QCloseEvent* event)
 }
 
 // A refused level keeps the game on the board as it is, turn and timers included; only the grid asked
-// for changes, so the next layout spreads the old cards over it. A refusal that ends the program ends
-// the game first.
+// for changes, so the next layout spreads the old cards over it.
 void TForm1::changeLevel(const Level& level)
 {
     cb->SetVisible(false);
-    play.AskLevel(level);
-    if (play.HasEnoughPictures())
-        play.NewGame();
-    else if (level.tooFewPicturesEndsProgram)
-        endForTooFewPictures(dealtSetName(), board().SetDir, board().PictureCount);
-    else
-        showTooFewPicturesInPlay();
+    showOutcome(play.TryLevel(level));
 }
 
 

@@ -143,6 +143,8 @@ private:
     // "Je málo obrázků", and under it why: the set's pictures and the level's need, the read-only pictures
     // left out, and that the program ends now where it does. No folder is a name no set has.
     void showTooFewPictures(const QString& setName, const QString& setDir, int pictures, bool endsProgram);
+    // A command's refusal says why; one that ends the program says so, then ends it.
+    void showOutcome(CommandOutcome outcome);
     void showTooFewPicturesInPlay();
     void endForTooFewPictures(const QString& setName, const QString& setDir, int pictures);
     // The name, or another the person gives, that no set or file in the place has; empty when cancelled.

@@ -91,24 +91,24 @@ void RulesFixture::startPairs(int lines, LevelName level)
 
 bool RulesFixture::chooseLevel(LevelName level)
 {
-    game.AskLevel(kLevels[level]);
-    return newGame();
+    return dealt(game.TryLevel(kLevels[level]));
 }
 
 bool RulesFixture::newGame()
 {
-    if (!game.HasEnoughPictures())
-        return false;
-    game.NewGame();
-    nameCards();
-    return true;
+    return dealt(game.TryNewGame());
 }
 
 bool RulesFixture::choosePlayers(int players)
 {
-    if (!game.HasEnoughPictures())
+    return dealt(game.TryPlayers(players));
+}
+
+bool RulesFixture::dealt(CommandOutcome outcome)
+{
+    lastOutcome = outcome;
+    if (outcome != CommandOutcome::Dealt)
         return false;
-    game.NewGameFor(players);
     nameCards();
     return true;
 }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -34,7 +35,7 @@ protected:
     // pictures and the words are faces of their own too.
     void startPairs(int lines, LevelName level = VeryEasy);
     // The commands as the window gives them: a level, or "Nová", refused when the set has too few
-    // pictures. Each returns whether it dealt.
+    // pictures. Each returns whether it dealt; lastOutcome says how the last one went.
     bool chooseLevel(LevelName level);
     bool newGame();
     bool choosePlayers(int players);
@@ -52,6 +53,8 @@ protected:
     QString cardsFaceUpOnTheBoard() const;
     QString waitingCards() const;
 
+    std::optional<CommandOutcome> lastOutcome;
+
     RecordingView view;
     // The game's clock, in milliseconds, moved by the tests alone.
     qint64 clockMs = 0;
@@ -60,6 +63,7 @@ protected:
 
 private:
     void nameCards();
+    bool dealt(CommandOutcome outcome);
     void step(const std::string& token);
     void tick(GameTimer timer, void (Game::*handler)());
     QString cardsWhere(const std::function<bool(Slot)>& test) const;

@@ -81,3 +81,38 @@ TEST_F(RefusedLevelLayout, placesTheOldCardsInTheCellsOfTheAskedGrid)
 }
 
 } // namespace
+
+namespace {
+
+// Which refusal ends the program is the game's to say: "Těžká" alone, and play stops before the person is
+// told, a pair waiting to be judged included.
+using RefusalOutcome = RulesFixture;
+
+TEST_F(RefusalOutcome, onlyTezkaTooLargeForTheSetEndsTheProgram)
+{
+    const struct {
+        LevelName level;
+        CommandOutcome outcome;
+        const char* timers;
+    } rows[] = {
+        {VeryEasy, CommandOutcome::Dealt, ""},
+        {Easy, CommandOutcome::Refused, "PairCheck"},
+        {Medium, CommandOutcome::Refused, "PairCheck"},
+        {Hard, CommandOutcome::EndsProgram, ""},
+        {VeryHard, CommandOutcome::Refused, "PairCheck"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.level));
+        start(6);
+        play("a b");
+        chooseLevel(row.level);
+        EXPECT_EQ(lastOutcome, row.outcome);
+        EXPECT_EQ(view.timers(), row.timers);
+    }
+    start(6);
+    play("Medium");
+    EXPECT_FALSE(newGame()) << "Nová at a refused level";
+    EXPECT_EQ(lastOutcome, CommandOutcome::Refused);
+}
+
+} // namespace
