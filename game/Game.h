@@ -56,7 +56,9 @@ public:
     void NewGameFor(int players);
     void LayoutBoard();
 
-    // A click on a slot's card, a pair check's tick and a turn-back's tick.
+    // A click on a slot's card: it turns the card in play, and after the game opens its picture.
+    void ClickCard(Slot slot);
+    // A card turned, a pair check's tick and a turn-back's tick.
     void TurnCard(Slot slot);
     void JudgePair();
     void TurnPairBack();

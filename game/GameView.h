@@ -16,6 +16,12 @@ struct CardPlace {
 
 enum class GameTimer { PairCheck, TurnBack, Blink };
 
+// The rhythm of play: how long after the second card the pair is judged, how long a mismatch shows, and
+// each step of the blink at the end.
+constexpr int kPairCheckMs = 100;
+constexpr int kTurnBackMs = 2000;
+constexpr int kBlinkMs = 300;
+
 class GameView {
 public:
     virtual ~GameView() = default;

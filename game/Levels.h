@@ -35,5 +35,16 @@ constexpr std::optional<LevelName> LevelOfGrid(int cols, int rows)
     return std::nullopt;
 }
 
+// The hardest level this many pictures deal; none when they do not deal even the easiest.
+constexpr std::optional<LevelName> HardestLevelFor(int pictures)
+{
+    std::optional<LevelName> hardest;
+    for (std::size_t level = 0; level < kLevelCount; ++level) {
+        if (pictures >= kLevels[level].Pairs())
+            hardest = static_cast<LevelName>(level);
+    }
+    return hardest;
+}
+
 // Every run starts at the easiest level; it is not remembered.
 inline constexpr LevelName kStartLevel = VeryEasy;

@@ -37,17 +37,6 @@ QStringList droppedFolders(const QMimeData* data)
     return found;
 }
 
-// The hardest level the pictures deal; none when they do not deal even the easiest.
-std::optional<LevelName> hardestLevelFor(int pictures)
-{
-    std::optional<LevelName> hardest;
-    for (std::size_t level = 0; level < kLevelCount; ++level) {
-        if (pictures >= kLevels[level].Pairs())
-            hardest = static_cast<LevelName>(level);
-    }
-    return hardest;
-}
-
 } // namespace
 
 // The chooser opens where the last folder was chosen, as the next folder of photos often lies beside it.
@@ -143,7 +132,7 @@ void TForm1::useNewSet(const QString& name, const NewSetResult& result)
     const QString folder = folderOfSet(name);
     const PairFile pairFile = readPairs(folder);
     const int pictures = picturesOf(folder, pairFile);
-    const std::optional<LevelName> hardest = hardestLevelFor(pictures);
+    const std::optional<LevelName> hardest = HardestLevelFor(pictures);
     QStringList said{leftOutText(result)};
     if (!hardest) {
         said.prepend(tr("Sada „%1“ je přidána, ale má jen %n obrázků; hrát se s ní dá, až jich bude mít aspoň %2.",

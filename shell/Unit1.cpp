@@ -26,9 +26,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int kPairCheckMs = 100;
-constexpr int kTurnBackMs = 2000;
-constexpr int kBlinkMs = 300;
 const QRect kDesignGeometry(327, 124, 615, 546);
 const QRect kSetListGeometry(1, 0, 176, 21);
 const QColor kTeal(0, 128, 128);
@@ -161,16 +158,11 @@ void TForm1::FormResize()
     play.LayoutBoard();
 }
 
-// After the game each card opens its picture instead of turning.
 void TForm1::CardClick(TImage& Sender)
 {
-    if (play.board().Over) {
-        PreviewClick(Sender);
-        return;
-    }
     Slot slot{};
     if (findSlotOf(Sender, slot))
-        play.TurnCard(slot);
+        play.ClickCard(slot);
 }
 
 void TForm1::TiTimer()

@@ -165,7 +165,7 @@ void RulesFixture::step(const std::string& token)
         view.clientSize = size;
         game.LayoutBoard();
     } else if (token.size() == 1 && cards.contains(token[0]))
-        game.TurnCard(card(token[0]));
+        game.ClickCard(card(token[0]));
     else
         ADD_FAILURE() << "no such step: " << token;
 }

@@ -62,7 +62,8 @@ void PrintTo(const PreviewRow& row, std::ostream* out)
 
 class PreviewAfterTheGame : public RulesFixture, public testing::WithParamInterface<PreviewRow> {};
 
-// After the game a card opens its face, found first or last; the empty cell of 5 x 5 has none to open.
+// After the game a click on a card opens its face, found first or last; the empty cell of 5 x 5 has none
+// to open.
 TEST_P(PreviewAfterTheGame, cardOpensItsPictureAfterTheGame)
 {
     const PreviewRow& row = GetParam();
@@ -71,7 +72,7 @@ TEST_P(PreviewAfterTheGame, cardOpensItsPictureAfterTheGame)
     ASSERT_TRUE(game.board().Over);
     view.calls.clear();
 
-    game.OpenPreview(card(row.card));
+    play(std::string(1, row.card));
     const QString face = game.board().Cards[card(row.card).col][card(row.card).row].FileName;
     if (row.opens)
         EXPECT_EQ(view.calls, QStringList({"hide preview", "preview " + face}));
