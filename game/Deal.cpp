@@ -23,11 +23,11 @@ bool chosenBefore(const OneBasedArray<int, kMaxPairs>& pairs, int picture, int p
 void Game::ChoosePictures()
 {
     state.Pairs.fill(kNone);
-    state.Pairs[1] = Random(state.PictureCount) + 1;
+    state.Pairs[1] = random(state.PictureCount) + 1;
     for (int pair = 2; pair <= state.CardCount / 2; ++pair) {
         int picture = 0;
         do
-            picture = Random(state.PictureCount) + 1;
+            picture = random(state.PictureCount) + 1;
         while (chosenBefore(state.Pairs, picture, pair));
         state.Pairs[pair] = picture;
     }
@@ -37,8 +37,8 @@ Slot Game::freeSlotAtRandom() const
 {
     Slot slot{};
     do {
-        slot.col = Random(state.Cols) + 1;
-        slot.row = Random(state.Rows) + 1;
+        slot.col = random(state.Cols) + 1;
+        slot.row = random(state.Rows) + 1;
     } while (state.Cards[slot.col][slot.row].Id != kNone);
     return slot;
 }

@@ -7,6 +7,7 @@
 #include "GameView.h"
 #include "Levels.h"
 #include "PictureSets.h"
+#include "Random.h"
 
 #include <utility>
 #include <QList>
@@ -20,7 +21,12 @@ enum class CommandOutcome { Dealt, Refused, EndsProgram };
 
 class Game {
 public:
-    explicit Game(GameView& view, GameClock clock = SteadyClockMs) : view(view), clock(std::move(clock)) {}
+    explicit Game(GameView& view, GameClock clock = SteadyClockMs, RandomDraw random = Random)
+        : view(view)
+        , clock(std::move(clock))
+        , random(std::move(random))
+    {
+    }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -85,5 +91,6 @@ private:
 
     GameView& view;
     GameClock clock;
+    RandomDraw random;
     Board state;
 };

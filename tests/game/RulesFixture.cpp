@@ -71,7 +71,7 @@ QString RulesFixture::makeSet(int faces, const QStringList& otherFiles)
 void RulesFixture::start(int faces, LevelName level)
 {
     game.UseSet(makeSet(faces, {QStringLiteral("_o.jpg")}), faces);
-    SetRandSeed(kSeed);
+    generator.Seed(kSeed);
     ASSERT_TRUE(chooseLevel(level)) << "the set has too few pictures for the level";
 }
 
@@ -85,7 +85,7 @@ void RulesFixture::startPairs(int lines, LevelName level)
         files << pairs.back().first << pairs.back().second;
     }
     game.UsePairSet(makeSet(0, files), pairs);
-    SetRandSeed(kSeed);
+    generator.Seed(kSeed);
     ASSERT_TRUE(chooseLevel(level)) << "the set has too few pairs for the level";
 }
 

@@ -56,9 +56,10 @@ protected:
     std::optional<CommandOutcome> lastOutcome;
 
     RecordingView view;
-    // The game's clock, in milliseconds, moved by the tests alone.
+    // The game's clock, in milliseconds, moved by the tests alone, and its generator of its own.
     qint64 clockMs = 0;
-    Game game{view, [this] { return clockMs; }};
+    RandomSource generator;
+    Game game{view, [this] { return clockMs; }, [this](int range) { return generator(range); }};
     QTemporaryDir dir;
 
 private:

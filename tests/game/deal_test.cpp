@@ -11,12 +11,14 @@ namespace {
 
 using Dealing = RulesFixture;
 
-// One seed gives one deal: the pictures drawn in pair order, then each card's column drawn before its row.
+// One seed of the game's own generator gives one deal, whatever the program's generator does: the
+// pictures drawn in pair order, then each card's column drawn before its row.
 TEST_F(Dealing, seedPinsTheWholeDeal)
 {
     game.UseSet(makeSet(8, {"_o.jpg"}), 8);
     game.AskLevel(kLevels[VeryEasy]);
-    SetRandSeed(2026);
+    generator.Seed(2026);
+    Randomize();
     game.NewGame();
 
     QString pictures;
@@ -53,7 +55,7 @@ TEST_P(DealingAtEveryLevel, putsEachPairOnTwoCellsOfTheGridAndUsesEveryPictureOn
     game.UseSet(makeSet(pairs, {"_o.jpg"}), pairs);
     game.AskLevel(kLevels[level]);
     for (std::uint32_t seed = 1; seed <= 5; ++seed) {
-        SetRandSeed(seed);
+        generator.Seed(seed);
         game.NewGame();
         std::map<int, int> cardsOfPair;
         int empty = 0;
