@@ -1,6 +1,8 @@
 // The end of a game: the blink, the results, and every card opening its picture afterwards.
 #include "Game.h"
 
+#include <QDir>
+
 namespace {
 // The cards are hidden and shown this many times before the results appear.
 constexpr int kBlinkSteps = 6;
@@ -44,6 +46,10 @@ GameResult Game::Result() const
     result.players = state.PlayerCount;
     result.seconds = static_cast<int>((state.FinishedAt - state.StartedAt) / kMsPerSecond);
     result.level = LevelOfGrid(state.DealtGrid.width(), state.DealtGrid.height()).value_or(kStartLevel);
+    result.set = QDir(state.SetDir).dirName();
+    // Only a game played alone can set a best result.
+    const BestResultKey key{result.set, result.level};
+    result.newBest = result.players == 1 && Beats({result.attempts, result.seconds}, keptBest ? keptBest(key) : std::nullopt);
     return result;
 }
 

@@ -2,6 +2,7 @@
 // tells a view what to show. It knows a card by its slot, never by where the card lies on the screen.
 #pragma once
 
+#include "BestResults.h"
 #include "Board.h"
 #include "GameClock.h"
 #include "GameView.h"
@@ -9,6 +10,8 @@
 #include "PictureSets.h"
 #include "Random.h"
 
+#include <functional>
+#include <optional>
 #include <utility>
 #include <QList>
 
@@ -21,10 +24,15 @@ enum class CommandOutcome { Dealt, Refused, EndsProgram };
 
 class Game {
 public:
-    explicit Game(GameView& view, GameClock clock = SteadyClockMs, RandomDraw random = Random)
+    // The best result kept for a set at a level, which a game played alone must beat to be a new best.
+    using KeptBest = std::function<std::optional<BestResult>(const BestResultKey& key)>;
+
+    explicit Game(GameView& view, GameClock clock = SteadyClockMs, RandomDraw random = Random,
+                  KeptBest keptBest = {})
         : view(view)
         , clock(std::move(clock))
         , random(std::move(random))
+        , keptBest(std::move(keptBest))
     {
     }
     Game(const Game&) = delete;
@@ -92,5 +100,6 @@ private:
     GameView& view;
     GameClock clock;
     RandomDraw random;
+    KeptBest keptBest;
     Board state;
 };

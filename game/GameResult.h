@@ -3,12 +3,17 @@
 
 #include "Levels.h"
 
+#include <QString>
+
 struct GameResult {
     int attempts = 0;
     // From the first card turned to the last pair found, in whole seconds.
     int seconds = 0;
     // The level the game was dealt at, whatever level was asked for since.
     LevelName level = kStartLevel;
-    // Only a game played alone can set a best result.
     int players = 1;
+    // The set played, by its folder's name, as the best results know it.
+    QString set;
+    // Played alone, and better than the best kept for the set at its level, or the first kept.
+    bool newBest = false;
 };

@@ -30,16 +30,11 @@ QString TForm1::dealtSetName() const
 
 // A best that cannot be written is still the best the player has seen: the failed write says so, as a
 // set's save does, and the game still ends with its results.
-bool TForm1::recordBest(const GameResult& result)
+void TForm1::keepBest(const GameResult& result)
 {
-    const BestResultKey key{dealtSetName(), result.level};
-    const BestResult achieved{result.attempts, result.seconds};
-    if (!Beats(achieved, BestOf(ReadBestResults(folders), key)))
-        return false;
     try {
-        SaveBestResult(folders, key, achieved);
+        SaveBestResult(folders, {result.set, result.level}, {result.attempts, result.seconds});
     } catch (const FileError& error) {
         ShowMessage(error);
     }
-    return true;
 }

@@ -110,13 +110,13 @@ void TForm1::ShowPreview(const QString& fileName)
     Form4->ShowPicture(fileName);
 }
 
-// Only a game played alone can set a best result.
 void TForm1::ShowResults(const GameResult& result)
 {
-    const bool newBest = result.players == 1 && recordBest(result);
+    if (result.newBest)
+        keepBest(result);
     TForm3& dialog = ResultsForm();
     dialog.ShowPlayers(play.SeveralPlayers() ? playersResults() : QStringList());
-    dialog.ShowResults(result, newBest);
+    dialog.ShowResults(result);
 }
 
 // Where the card is and what it shows, never the face of a card that lies face down.

@@ -37,7 +37,8 @@ TForm1::TForm1(StartAhead& ahead)
     , Ti(kPairCheckMs, [this] { TiTimer(); })
     , Ti2(kTurnBackMs, [this] { Ti2Timer(); })
     , Ti3(kBlinkMs, [this] { Ti3Timer(); })
-    , play(*this)
+    , play(*this, SteadyClockMs, Random,
+           [this](const BestResultKey& key) { return BestOf(ReadBestResults(folders), key); })
 {
     SetCaption(tr("Zapamo"));
     setGeometry(kDesignGeometry);

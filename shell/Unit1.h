@@ -174,8 +174,8 @@ private:
     QString cardName(Slot slot) const;
     // The name of the set the game on the board was dealt from, as its folder is named.
     QString dealtSetName() const;
-    // Whether the finished game beat the best result of its set and level, which is then remembered.
-    bool recordBest(const GameResult& result);
+    // Remembers the new best the game reported.
+    void keepBest(const GameResult& result);
 
     Game play;
     GameFolders folders;

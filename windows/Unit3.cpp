@@ -48,11 +48,11 @@ TForm3::TForm3()
     arrangeRows();
 }
 
-void TForm3::ShowResults(const GameResult& result, bool newBest)
+void TForm3::ShowResults(const GameResult& result)
 {
     _pp->SetCaption(QString::number(result.attempts));
     _cas->SetCaption(GameTimeText(result.seconds));
-    _best->setVisible(newBest);
+    _best->setVisible(result.newBest);
     arrangeRows();
     ShowModal();
 }

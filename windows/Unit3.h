@@ -14,8 +14,9 @@ class TForm3 : public TForm {
 public:
     TForm3();
 
-    // Shows a finished game's result and returns when the player has closed the dialog.
-    void ShowResults(const GameResult& result, bool newBest);
+    // Shows a finished game's result, and whether it is a new best, and returns when the player has closed
+    // the dialog.
+    void ShowResults(const GameResult& result);
     // Lines of the players' game below the result, the winner first; none when one played.
     void ShowPlayers(const QStringList& lines);
 

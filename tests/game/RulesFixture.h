@@ -59,7 +59,10 @@ protected:
     // The game's clock, in milliseconds, moved by the tests alone, and its generator of its own.
     qint64 clockMs = 0;
     RandomSource generator;
-    Game game{view, [this] { return clockMs; }, [this](int range) { return generator(range); }};
+    // The best results kept before the game, by set and level.
+    BestResultTable kept;
+    Game game{view, [this] { return clockMs; }, [this](int range) { return generator(range); },
+              [this](const BestResultKey& key) { return BestOf(kept, key); }};
     QTemporaryDir dir;
 
 private:

@@ -2,6 +2,10 @@
 // the blink short.
 #include "RulesFixture.h"
 
+#include <QDir>
+
+#include <optional>
+
 namespace {
 
 struct BlinkRow {
@@ -116,5 +120,50 @@ TEST_P(DealDuringTheBlink, stopsItWithoutResults)
 
 INSTANTIATE_TEST_SUITE_P(Commands, DealDuringTheBlink, testing::Values(DealRow{"new", "4x3"}, DealRow{"Easy", "4x4"}),
                          [](const testing::TestParamInfo<DealRow>& info) { return std::string(info.param.command); });
+
+} // namespace
+
+namespace {
+
+struct BestRow {
+    const char* name;
+    std::optional<BestResult> kept; // for the set at 4 x 3
+    int players;
+    bool newBest;
+};
+
+void PrintTo(const BestRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class NewBest : public RulesFixture, public testing::WithParamInterface<BestRow> {};
+
+// A flawless 4 x 3 game alone takes 6 attempts and, on a clock that stands still, no time: the result
+// says whether it beats the best kept for its set and level.
+TEST_P(NewBest, resultSaysWhetherItBeatsTheBestKept)
+{
+    const BestRow& row = GetParam();
+    start(6);
+    const QString set = QDir(game.board().SetDir).dirName();
+    kept[{set, Medium}] = {1, 1};
+    if (row.kept)
+        kept[{set, VeryEasy}] = *row.kept;
+    if (row.players > 1)
+        choosePlayers(row.players);
+    play(FlawlessRoad(6) + " 3 3 3 3 3 3");
+    ASSERT_EQ(view.results.size(), 1u);
+    EXPECT_EQ(view.results[0].set, set);
+    EXPECT_EQ(view.results[0].newBest, row.newBest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, NewBest,
+                         testing::Values(BestRow{"noneKept", std::nullopt, 1, true},
+                                         BestRow{"fewerAttempts", BestResult{7, 0}, 1, true},
+                                         BestRow{"sameAttemptsSooner", BestResult{6, 5}, 1, true},
+                                         BestRow{"equalled", BestResult{6, 0}, 1, false},
+                                         BestRow{"moreAttemptsThanKept", BestResult{5, 100}, 1, false},
+                                         BestRow{"twoPlayersNeverSetABest", std::nullopt, 2, false}),
+                         [](const testing::TestParamInfo<BestRow>& info) { return std::string(info.param.name); });
 
 } // namespace

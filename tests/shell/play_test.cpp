@@ -189,7 +189,9 @@ TEST_F(PlayTest, timersRunAtThePaceOfPlay)
 
 TEST_F(PlayTest, resultsLabelWidensForLongerNumbers)
 {
-    results->ShowResults(GameResult{1234}, false);
+    GameResult result;
+    result.attempts = 1234;
+    results->ShowResults(result);
     EXPECT_EQ(results->_pp->Caption(), "1234");
     EXPECT_GE(results->_pp->width(), results->_pp->sizeHint().width());
     EXPECT_GT(results->_pp->width(), 12);
