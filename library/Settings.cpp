@@ -14,21 +14,20 @@ const QByteArray kSetNameKey = "SetName";
 constexpr int kNoSet = -1;
 } // namespace
 
-int ReadRememberedSet(const QString& settingsPath)
+RememberedChoice ReadRememberedChoice(const QString& settingsPath)
 {
-    return IniFile(settingsPath).ReadInteger(kSection, kSetKey, kNoSet);
+    const IniFile file(settingsPath);
+    RememberedChoice remembered;
+    remembered.index = file.ReadInteger(kSection, kSetKey, kNoSet);
+    if (!DecodedSetName(file.ReadString(kSection, kSetNameKey, {}), remembered.name))
+        remembered.name.clear();
+    return remembered;
 }
 
-QString ReadRememberedSetName(const QString& settingsPath)
+int RememberedSetIndex(const QStringList& listedNames, const RememberedChoice& remembered)
 {
-    QString name;
-    return DecodedSetName(IniFile(settingsPath).ReadString(kSection, kSetNameKey, {}), name) ? name : QString();
-}
-
-int RememberedSetIndex(const QStringList& listedNames, const QString& settingsPath)
-{
-    const int named = static_cast<int>(listedNames.indexOf(ReadRememberedSetName(settingsPath)));
-    return named >= 0 ? named : ReadRememberedSet(settingsPath);
+    const int named = remembered.name.isEmpty() ? -1 : static_cast<int>(listedNames.indexOf(remembered.name));
+    return named >= 0 ? named : remembered.index;
 }
 
 bool IsOversizedSettingsFile(const QString& settingsPath)

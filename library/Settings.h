@@ -10,13 +10,16 @@
 
 constexpr char kSettingsFileName[] = "zapamo.ini";
 
-// -1 when nothing is remembered or the stored value is not a number.
-int ReadRememberedSet(const QString& settingsPath);
-// Empty when no name is remembered, as in files written before names were.
-QString ReadRememberedSetName(const QString& settingsPath);
+// The choice as the file keeps it, read in one go: the position is -1 when nothing is remembered or the
+// stored value is not a number, and the name empty when none is, as in files written before names were.
+struct RememberedChoice {
+    int index = -1;
+    QString name;
+};
+RememberedChoice ReadRememberedChoice(const QString& settingsPath);
 // The set to start with, as a position in the sorted list: the remembered name while it is listed, else
 // the remembered position (which may lie outside the list).
-int RememberedSetIndex(const QStringList& listedNames, const QString& settingsPath);
+int RememberedSetIndex(const QStringList& listedNames, const RememberedChoice& remembered);
 // A file far too large to be a settings file is read as remembering nothing and never written, so
 // that nothing reads or writes gigabytes; the error a save there would throw says so without trying.
 bool IsOversizedSettingsFile(const QString& settingsPath);

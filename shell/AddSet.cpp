@@ -54,7 +54,7 @@ void TForm1::Pidatsadu1Click()
 void TForm1::AddSetFrom(const QString& sourceFolder)
 {
     cb->SetVisible(false);
-    const QString place = folders.SetPlaces().last();
+    const QString place = shelf.Folders().SetPlaces().last();
     QString name = QDir(QDir::cleanPath(sourceFolder)).dirName();
     NewSetResult result;
     do {
@@ -127,9 +127,10 @@ NewSetResult TForm1::copyWithProgress(const QString& sourceFolder, const QString
 void TForm1::useNewSet(const QString& name, const NewSetResult& result)
 {
     const QString shown = cb->Text();
-    FillSetList(ListPictureSets(folders.SetPlaces()));
+    shelf = SetShelf::Listed(shelf.Folders());
+    FillSetList();
     cb->SetItemIndex(cb->Items().indexOf(shown));
-    const QString folder = folderOfSet(name);
+    const QString folder = shelf.FolderOf(name);
     const PairFile pairFile = readPairs(folder);
     const int pictures = picturesOf(folder, pairFile);
     const std::optional<LevelName> hardest = HardestLevelFor(pictures);

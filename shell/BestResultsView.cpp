@@ -13,7 +13,7 @@
 void TForm1::Nejlepvsledky1Click()
 {
     cb->SetVisible(false);
-    const BestResultTable table = ReadBestResults(folders);
+    const BestResultTable table = ReadBestResults(shelf.Folders());
     const QString set = dealtSetName();
     BestResultRows rows;
     for (std::size_t level = 0; level < kLevelCount; ++level) {
@@ -33,7 +33,7 @@ QString TForm1::dealtSetName() const
 void TForm1::keepBest(const GameResult& result)
 {
     try {
-        SaveBestResult(folders, {result.set, result.level}, {result.attempts, result.seconds});
+        SaveBestResult(shelf.Folders(), {result.set, result.level}, {result.attempts, result.seconds});
     } catch (const FileError& error) {
         ShowMessage(error);
     }

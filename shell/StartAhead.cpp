@@ -6,10 +6,8 @@
 #include "JpegDecoder.h"
 #include "Levels.h"
 #include "Settings.h"
-#include "TComboBox.h"
 
 #include <QFileInfo>
-#include <QHash>
 
 #include <chrono>
 #include <exception>
@@ -24,43 +22,12 @@ namespace {
 const QSize kCommonScreen(1920, 1080);
 constexpr int kLowerPriority = 10; // a nice value
 
-// The sets in the order the set list keeps them, so that it takes them as they come.
-std::vector<PictureSet> inListOrder(const std::vector<PictureSet>& sets)
-{
-    QStringList names;
-    QHash<QString, QString> folders;
-    for (const PictureSet& set : sets) {
-        names.append(set.name);
-        folders.insert(set.name, set.folder);
-    }
-    std::vector<PictureSet> ordered;
-    for (const QString& name : SortedAsListed(names))
-        ordered.push_back({name, folders.value(name)});
-    return ordered;
-}
-
-// The folder of the set the game will start with, chosen as the set list chooses it.
-QString startingSetFolder(const ListedSets& listed)
-{
-    QStringList names;
-    for (const PictureSet& set : listed.sets)
-        names.append(set.name);
-    const int index = RememberedSetIndex(names, listed.folders.settingsPath);
-    if (index >= 0 && index < names.size())
-        return listed.sets[static_cast<std::size_t>(index)].folder;
-    for (const PictureSet& set : listed.sets) {
-        if (set.name == QLatin1String(kDefaultSetName))
-            return set.folder;
-    }
-    return listed.folders.programFolder + QLatin1String(kDefaultSetName) + u'/';
-}
-
 // The folder of the set the settings name, found without listing the sets: the last place that has it,
 // as in the list. Empty when the settings remember only a position, which takes the whole list to resolve.
-QString likelyStartFolder(const GameFolders& folders)
+QString likelyStartFolder(const GameFolders& folders, const RememberedChoice& remembered)
 {
-    QString name = ReadRememberedSetName(folders.settingsPath);
-    if (name.isEmpty() && ReadRememberedSet(folders.settingsPath) < 0)
+    QString name = remembered.name;
+    if (name.isEmpty() && remembered.index < 0)
         name = QLatin1String(kDefaultSetName);
     if (name.isEmpty() || name.contains(u'/'))
         return {};
@@ -96,7 +63,7 @@ void StartAhead::SetLargestCard(QSize largestCard)
     largestCardSet = true;
 }
 
-ListedSets StartAhead::TakeSets()
+SetShelf StartAhead::TakeShelf()
 {
     return listedSets.get();
 }
@@ -112,24 +79,25 @@ void StartAhead::work(const QString& programFolder)
 {
     // The window's own start-up goes first: this thread takes what a busy processor leaves.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowerPriority);
-    ListedSets sets;
+    SetShelf shelf;
     QString likely;
     DecodedBack decoded;
     try {
-        sets.folders = SetUpFolders(programFolder);
+        const GameFolders folders = SetUpFolders(programFolder);
+        const RememberedChoice remembered = ReadRememberedChoice(folders.settingsPath);
         // The back of the set the settings name is decoded first, while the application connects to the
         // display.
-        likely = likelyStartFolder(sets.folders);
+        likely = likelyStartFolder(folders, remembered);
         decoded = backIn(likely);
-        sets.sets = inListOrder(ListPictureSets(sets.folders.SetPlaces()));
-        listed.set_value(sets);
+        shelf = SetShelf::Listed(folders, remembered);
+        listed.set_value(shelf);
     } catch (...) {
         listed.set_exception(std::current_exception());
         back.set_value({});
         return;
     }
     try {
-        const QString start = startingSetFolder(sets);
+        const QString start = shelf.StartFolder();
         if (start != likely)
             decoded = backIn(start);
         coverLargestCard(decoded);

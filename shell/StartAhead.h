@@ -4,9 +4,8 @@
 // picture cache, as if it had decoded it itself; a back that cannot be read is left for the deal to report.
 #pragma once
 
-#include "GameFolders.h"
-#include "PictureSets.h"
 #include "PictureCache.h"
+#include "SetShelf.h"
 
 #include <QImage>
 #include <QSize>
@@ -14,13 +13,6 @@
 
 #include <future>
 #include <thread>
-#include <vector>
-
-struct ListedSets {
-    GameFolders folders;
-    // In the set list's order.
-    std::vector<PictureSet> sets;
-};
 
 class StartAhead {
 public:
@@ -34,7 +26,7 @@ public:
     // back is decoded for a card on a common screen, and decoded again should that not cover this one.
     void SetLargestCard(QSize largestCard);
     // Waits for the listing; throws what listing threw.
-    ListedSets TakeSets();
+    SetShelf TakeShelf();
     // Waits for the back picture and gives it to the cache, if there was one to decode.
     void HandBackTo(PictureCache& cache);
 
@@ -54,9 +46,9 @@ private:
     std::promise<QSize> largestCard;
     std::shared_future<QSize> largestCardKnown;
     bool largestCardSet = false;
-    std::promise<ListedSets> listed;
+    std::promise<SetShelf> listed;
     std::promise<DecodedBack> back;
-    std::future<ListedSets> listedSets;
+    std::future<SetShelf> listedSets;
     std::future<DecodedBack> decodedBack;
     std::thread worker;
 };

@@ -38,7 +38,7 @@ TForm1::TForm1(StartAhead& ahead)
     , Ti2(kTurnBackMs, [this] { Ti2Timer(); })
     , Ti3(kBlinkMs, [this] { Ti3Timer(); })
     , play(*this, SteadyClockMs, Random,
-           [this](const BestResultKey& key) { return BestOf(ReadBestResults(folders), key); })
+           [this](const BestResultKey& key) { return BestOf(ReadBestResults(shelf.Folders()), key); })
 {
     SetCaption(tr("Zapamo"));
     setGeometry(kDesignGeometry);
@@ -119,13 +119,12 @@ void TForm1::FormCreate(StartAhead& ahead)
     Form4 = new TForm4(this);
     play.AskLevel(kLevels[kStartLevel]);
     CreateCardImages();
-    const ListedSets listed = ahead.TakeSets();
-    folders = listed.folders;
-    AppDir = folders.programFolder;
-    FillSetList(listed.sets);
+    shelf = ahead.TakeShelf();
+    AppDir = shelf.Folders().programFolder;
+    FillSetList();
     cb->SetSorted(true);
     LoadSettings();
-    const QString setDir = folderOfSet(cb->Text().isEmpty() ? QString::fromLatin1(kDefaultSetName) : cb->Text());
+    const QString setDir = shelf.StartFolder();
     const PairFile pairFile = readPairs(setDir);
     useSet(setDir, pairFile, picturesOf(setDir, pairFile));
     if (!play.HasEnoughPictures()) {
@@ -197,8 +196,8 @@ void TForm1::Nov1Click()
 // A file far too large to be a settings file cannot keep the choice, but it never keeps the player in.
 void TForm1::KOnec1Click()
 {
-    if (IsOversizedSettingsFile(folders.settingsPath))
-        ShowMessage(OversizedSettingsError(folders.settingsPath));
+    if (IsOversizedSettingsFile(shelf.Folders().settingsPath))
+        ShowMessage(OversizedSettingsError(shelf.Folders().settingsPath));
     else
         SaveSettings();
     Close();
@@ -258,8 +257,8 @@ void TForm1::cbChange()
         boardKeys->IgnoreTheRestOfTyping();
     cb->SetVisible(false);
     // Typed text is only ever matched against the listed sets; it never becomes a path of its own.
-    const QString name = listedSetNamed(text);
-    const QString setDir = name.isEmpty() ? QString() : folderOfSet(name);
+    const QString name = shelf.ListedName(text);
+    const QString setDir = name.isEmpty() ? QString() : shelf.FolderOf(name);
     const PairFile pairFile = name.isEmpty() ? PairFile() : readPairs(setDir);
     const int pictureCount = name.isEmpty() ? 0 : picturesOf(setDir, pairFile);
     if (!play.EnoughPictures(pictureCount)) {
@@ -274,27 +273,22 @@ void TForm1::cbChange()
     announcer->Say(tr("Sada obrázků: %1").arg(text));
 }
 
-void TForm1::FillSetList(const std::vector<PictureSet>& sets)
+void TForm1::FillSetList()
 {
     cb->Clear();
-    setFolders.clear();
-    QStringList names;
-    for (const PictureSet& set : sets) {
-        names.append(set.name);
-        setFolders[set.name] = set.folder;
-    }
-    cb->AddItems(names);
+    cb->AddItems(shelf.Names());
 }
 
 // The name names the set after others came or went; the position serves files written before names were.
+// The shelf read the file when it was built.
 void TForm1::LoadSettings()
 {
-    cb->SetItemIndex(RememberedSetIndex(cb->Items(), folders.settingsPath));
+    cb->SetItemIndex(shelf.StartIndex());
 }
 
 void TForm1::SaveSettings()
 {
-    SaveRememberedSet(folders, cb->ItemIndex(), cb->Items().value(cb->ItemIndex()));
+    SaveRememberedSet(shelf.Folders(), cb->ItemIndex(), cb->Items().value(cb->ItemIndex()));
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -348,21 +342,4 @@ bool TForm1::findSlotOf(const TImage& control, Slot& slot) const
     return false;
 }
 
-// Two sets may differ only in case, so a chosen item is first taken as it is spelled.
-QString TForm1::listedSetNamed(const QString& text) const
-{
-    const QStringList items = cb->Items();
-    if (items.contains(text))
-        return text;
-    for (const QString& item : items) {
-        if (item.compare(text, Qt::CaseInsensitive) == 0)
-            return item;
-    }
-    return {};
-}
 
-QString TForm1::folderOfSet(const QString& name) const
-{
-    const auto listed = setFolders.find(name);
-    return listed != setFolders.end() ? listed->second : AppDir + name + u'/';
-}

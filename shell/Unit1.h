@@ -5,7 +5,7 @@
 #include "Announcer.h"
 #include "BoardKeys.h"
 #include "Game.h"
-#include "GameFolders.h"
+#include "SetShelf.h"
 #include "TComboBox.h"
 #include "TForm.h"
 #include "TTimer.h"
@@ -102,9 +102,8 @@ public:
     void Vbr1Click();
     void cbChange();
     // Settings
-    // The sets in any order: the sorted list puts them in its own, and takes them as they come when they
-    // are in it already.
-    void FillSetList(const std::vector<PictureSet>& sets);
+    // The list shows the shelf's sets, in its order.
+    void FillSetList();
     void LoadSettings();
     void SaveSettings();
 
@@ -166,10 +165,6 @@ private:
     TImage& imageAt(Slot slot) const { return *CardImages[slot.col][slot.row]; }
     // The slot whose control this is; false for a control that is no card's.
     bool findSlotOf(const TImage& control, Slot& slot) const;
-    // The listed set whose name is the text but for case; empty when none is.
-    QString listedSetNamed(const QString& text) const;
-    // The folder of a listed set; an unlisted name is looked for beside the program.
-    QString folderOfSet(const QString& name) const;
     // Names of the cards for assistive tools, kept up to date as play goes on.
     QString cardName(Slot slot) const;
     // The name of the set the game on the board was dealt from, as its folder is named.
@@ -178,8 +173,8 @@ private:
     void keepBest(const GameResult& result);
 
     Game play;
-    GameFolders folders;
-    std::map<QString, QString> setFolders; // each listed set's folder, by the set's name
+    // The listed sets, their folders and where the settings and results are kept.
+    SetShelf shelf;
     QString lastChosenFolder;              // by the folder chooser of "Přidat sadu…", in this run
 };
 

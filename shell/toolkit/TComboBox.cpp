@@ -3,17 +3,12 @@
 
 #include "Dispatch.h"
 #include "EditField.h"
+#include "ListOrder.h"
 
-#include <QCollator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSignalBlocker>
-
-#include <algorithm>
-#include <utility>
-#include <vector>
 
 TComboBox::TComboBox(QWidget* parent)
     : QComboBox(parent)
@@ -109,7 +104,7 @@ void TComboBox::sortItems()
     const QSignalBlocker blocker(this);
     const QString selected = currentIndex() >= 0 ? currentText() : QString();
     const QStringList listed = Items();
-    const QStringList items = SortedAsListed(listed);
+    const QStringList items = InListOrder(listed);
     if (items == listed)
         return;
     clear();
@@ -173,31 +168,4 @@ void TComboBox::changed()
 {
     if (onChange)
         RunHandler(onChange);
-}
-
-QStringList SortedAsListed(const QStringList& items)
-{
-    // Set names are Czech: "ch" follows "h" and "č" follows "c". Names equal but for case keep one fixed order.
-    QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    czech.setCaseSensitivity(Qt::CaseInsensitive);
-    // Items that come in order, as the sets do at start, are only checked: one comparison an item.
-    const auto before = [&czech](const QString& a, const QString& b) {
-        const int order = czech.compare(a, b);
-        return order != 0 ? order < 0 : a < b;
-    };
-    if (std::is_sorted(items.begin(), items.end(), before))
-        return items;
-    // Each name's key is made once: comparing keys is far cheaper than collating two names, which a
-    // long list of sets would do thousands of times.
-    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
-    for (const QString& item : items)
-        keyed.emplace_back(czech.sortKey(item), item);
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        const int order = a.first.compare(b.first);
-        return order != 0 ? order < 0 : a.second < b.second;
-    });
-    QStringList sorted;
-    for (const auto& [key, item] : keyed)
-        sorted.append(item);
-    return sorted;
 }

@@ -51,5 +51,3 @@ private:
     std::function<void()> onChange;
 };
 
-// Items in the order a sorted list keeps them.
-QStringList SortedAsListed(const QStringList& items);

@@ -87,7 +87,7 @@ TEST(GameFolders, installedGameMakesItsPrivateSetFolderWhenSetUpAndItsOtherFolde
 
     SaveRememberedSet(folders, 2);
     EXPECT_EQ(modeOf(home.configFolder()), 0700u);
-    EXPECT_EQ(ReadRememberedSet(home.settingsPath()), 2);
+    EXPECT_EQ(ReadRememberedChoice(home.settingsPath()).index, 2);
 
     EXPECT_FALSE(QFileInfo::exists(home.stateFolder()));
     SaveBestResult(folders, {"abeceda", 0}, {6, 30});
@@ -104,7 +104,7 @@ TEST(GameFolders, portableGameMakesNothingInTheHome)
     EXPECT_FALSE(QFileInfo::exists(home.setFolder()));
     EXPECT_FALSE(QFileInfo::exists(home.configFolder()));
     EXPECT_FALSE(QFileInfo::exists(home.stateFolder()));
-    EXPECT_EQ(ReadRememberedSet(program.settingsPath()), 1);
+    EXPECT_EQ(ReadRememberedChoice(program.settingsPath()).index, 1);
     EXPECT_EQ(ReadBestResults(program.bestResultsPath()).size(), 1u);
 }
 

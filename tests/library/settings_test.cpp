@@ -41,7 +41,7 @@ protected:
 
 TEST_F(SettingsTest, noFileRemembersNothing)
 {
-    EXPECT_EQ(ReadRememberedSet(path()), -1);
+    EXPECT_EQ(ReadRememberedChoice(path()).index, -1);
 }
 
 TEST_F(SettingsTest, readsTheValueAsTheIniReaderDoes)
@@ -71,7 +71,7 @@ TEST_F(SettingsTest, readsTheValueAsTheIniReaderDoes)
     };
     for (const auto& c : cases) {
         write(c.content);
-        EXPECT_EQ(ReadRememberedSet(path()), c.expected) << c.content.toStdString();
+        EXPECT_EQ(ReadRememberedChoice(path()).index, c.expected) << c.content.toStdString();
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(SettingsTest, freshFileHoldsExactlyTheSectionAndTheKey)
 {
     WriteRememberedSet(path(), 2);
     EXPECT_EQ(read(), "[Form1]\nCB=2\n");
-    EXPECT_EQ(ReadRememberedSet(path()), 2);
+    EXPECT_EQ(ReadRememberedChoice(path()).index, 2);
 }
 
 TEST_F(SettingsTest, theSetsNameIsKeptBesideItsPositionCaseAndAll)
@@ -97,8 +97,8 @@ TEST_F(SettingsTest, theSetsNameIsKeptBesideItsPositionCaseAndAll)
         QFile::remove(path());
         WriteRememberedSet(path(), 2, QString::fromUtf8(c.name));
         EXPECT_EQ(read(), c.written) << c.name;
-        EXPECT_EQ(ReadRememberedSetName(path()), QString::fromUtf8(c.name)) << c.name;
-        EXPECT_EQ(ReadRememberedSet(path()), 2) << c.name;
+        EXPECT_EQ(ReadRememberedChoice(path()).name, QString::fromUtf8(c.name)) << c.name;
+        EXPECT_EQ(ReadRememberedChoice(path()).index, 2) << c.name;
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(SettingsTest, aFileWithoutAReadableNameRemembersNone)
                                    "[Form1]\nSetName=%FF\n", "[Jine]\nSetName=abeceda\n"};
     for (const QByteArray& content : contents) {
         write(content);
-        EXPECT_EQ(ReadRememberedSetName(path()), QString()) << content.toStdString();
+        EXPECT_EQ(ReadRememberedChoice(path()).name, QString()) << content.toStdString();
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(SettingsTest, savingNoSetForgetsTheNameRememberedBefore)
         write(c.before);
         WriteRememberedSet(path(), -1);
         EXPECT_EQ(read(), c.after) << c.before.toStdString();
-        EXPECT_EQ(ReadRememberedSetName(path()), QString()) << c.before.toStdString();
+        EXPECT_EQ(ReadRememberedChoice(path()).name, QString()) << c.before.toStdString();
     }
 }
 
@@ -204,11 +204,11 @@ TEST_F(SettingsTest, fileOverTheSizeLimitRemembersNothingAndIsNotWritten)
     const QByteArray head = "[Form1]\nCB=2\n";
     const QByteArray atLimit = head + QByteArray(kMaxIniFileBytes - head.size(), ' ');
     write(atLimit);
-    EXPECT_EQ(ReadRememberedSet(path()), 2);
+    EXPECT_EQ(ReadRememberedChoice(path()).index, 2);
     EXPECT_FALSE(IsOversizedSettingsFile(path()));
 
     write(atLimit + ' ');
-    EXPECT_EQ(ReadRememberedSet(path()), -1);
+    EXPECT_EQ(ReadRememberedChoice(path()).index, -1);
     ASSERT_TRUE(IsOversizedSettingsFile(path()));
     try {
         WriteRememberedSet(path(), 3);

@@ -93,8 +93,8 @@ TEST_F(AddSetTest, aChosenFolderBecomesTheChosenDealtAndRememberedSet)
     EXPECT_EQ(form->Caption(), "Zapamo - Výlet do ZOO");
     EXPECT_EQ(form->board().SetDir, folder.path() + "Výlet do ZOO/");
     EXPECT_EQ(form->board().PictureCount, 8);
-    EXPECT_EQ(ReadRememberedSetName(folder.settingsPath()), "Výlet do ZOO");
-    EXPECT_EQ(ReadRememberedSet(folder.settingsPath()), 1);
+    EXPECT_EQ(ReadRememberedChoice(folder.settingsPath()).name, "Výlet do ZOO");
+    EXPECT_EQ(ReadRememberedChoice(folder.settingsPath()).index, 1);
 }
 
 // F10, down to the second item of "Hra", Enter, with the keys going where the window system sends them.
@@ -124,7 +124,7 @@ TEST_F(AddSetTest, anInstalledGameAddsTheSetToTheUsersOwnFolder)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
     EXPECT_EQ(form->board().SetDir, home.setFolder() + "fotky/");
     EXPECT_EQ(QDir(home.setFolder() + "fotky").entryList(QDir::Files).size(), 8); // the back and 7 faces
-    EXPECT_EQ(ReadRememberedSetName(home.settingsPath()), "fotky");
+    EXPECT_EQ(ReadRememberedChoice(home.settingsPath()).name, "fotky");
 }
 
 struct NameCase {

@@ -439,7 +439,7 @@ TEST_F(MenuTest, setsDifferingOnlyInCaseAreEachDealtFromTheirOwnFolder)
         EXPECT_EQ(form->board().SetDir, folder.path() + name + u'/');
         EXPECT_TRUE(form->board().Cards[1][1].FileName.startsWith(folder.path() + name + u'/'));
         EXPECT_EQ(form->Caption(), "Zapamo - " + name);
-        EXPECT_EQ(ReadRememberedSet(folder.settingsPath()), index);
+        EXPECT_EQ(ReadRememberedChoice(folder.settingsPath()).index, index);
     }
     form->KOnec1->trigger();
     start();

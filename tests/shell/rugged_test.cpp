@@ -317,7 +317,7 @@ TEST_F(RuggedGameTest, setFoldersWithSpacesCzechLettersAndLongNames)
         EXPECT_EQ(form->Caption(), "Zapamo - " + form->cb->Items()[index]);
         click(1, 1);
         EXPECT_TRUE(faceUp(1, 1));
-        EXPECT_EQ(ReadRememberedSet(folder.settingsPath()), index);
+        EXPECT_EQ(ReadRememberedChoice(folder.settingsPath()).index, index);
         click(1, 1);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
@@ -352,7 +352,7 @@ TEST_F(RuggedGameTest, oddSettingsFilesReadAndKeepTheirContent)
         EXPECT_EQ(form->cb->ItemIndex(), c.remembered) << c.name;
         form->KOnec1->trigger();
         const QByteArray saved = folder.readSettings();
-        EXPECT_EQ(ReadRememberedSet(folder.settingsPath()), c.remembered) << c.name;
+        EXPECT_EQ(ReadRememberedChoice(folder.settingsPath()).index, c.remembered) << c.name;
         // Everything but the remembered choice is still there, byte for byte.
         EXPECT_TRUE(saved.startsWith(c.content.left(c.content.indexOf("CB=")))) << c.name;
         EXPECT_GE(saved.size(), c.content.size()) << c.name;

@@ -144,7 +144,7 @@ TEST_F(StartupTest, theBackIsDecodedAgainOnlyForACardLargerThanTheGuess)
     } cases[] = {{QSize(1000, 700), 5}, {QSize(200, 150), 3}};
     for (const auto& c : cases) {
         StartAhead ahead(folder.path());
-        ahead.TakeSets(); // the remembered set's back comes before the listing
+        ahead.TakeShelf(); // the remembered set's back comes before the listing
         ahead.SetLargestCard(c.card);
         PictureCache cache;
         ahead.HandBackTo(cache);

@@ -1,0 +1,63 @@
+// The picture sets the game offers, in the set list's order, and the one to start with.
+#include "SetShelf.h"
+
+#include "ListOrder.h"
+
+#include <QHash>
+
+#include <utility>
+
+SetShelf::SetShelf(GameFolders folders, const std::vector<PictureSet>& listed, const RememberedChoice& remembered)
+    : folders(std::move(folders))
+{
+    QStringList names;
+    QHash<QString, QString> folderOfName;
+    for (const PictureSet& set : listed) {
+        names.append(set.name);
+        folderOfName.insert(set.name, set.folder);
+    }
+    for (const QString& name : InListOrder(names))
+        sets.push_back({name, folderOfName.value(name)});
+    startIndex = RememberedSetIndex(Names(), remembered);
+}
+
+SetShelf SetShelf::Listed(const GameFolders& folders, const RememberedChoice& remembered)
+{
+    return SetShelf(folders, ListPictureSets(folders.SetPlaces()), remembered);
+}
+
+QStringList SetShelf::Names() const
+{
+    QStringList names;
+    for (const PictureSet& set : sets)
+        names.append(set.name);
+    return names;
+}
+
+QString SetShelf::ListedName(const QString& text) const
+{
+    const QStringList names = Names();
+    if (names.contains(text))
+        return text;
+    for (const QString& name : names) {
+        if (name.compare(text, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return {};
+}
+
+QString SetShelf::FolderOf(const QString& name) const
+{
+    for (const PictureSet& set : sets) {
+        if (set.name == name)
+            return set.folder;
+    }
+    return folders.programFolder + name + u'/';
+}
+
+QString SetShelf::StartFolder() const
+{
+    if (startIndex >= 0 && startIndex < static_cast<int>(sets.size()))
+        return sets[static_cast<std::size_t>(startIndex)].folder;
+    return FolderOf(QString::fromLatin1(kDefaultSetName));
+}

@@ -1,0 +1,41 @@
+// The picture sets the game offers, as the set list shows them: each set in the list's order with its
+// folder, and the one to start with as the settings file remembers it. Needs no widgets: the start-up
+// thread builds it, the set list shows it, and the commands find a set's folder on it.
+#pragma once
+
+#include "GameFolders.h"
+#include "PictureSets.h"
+#include "Settings.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class SetShelf {
+public:
+    SetShelf() = default;
+    // The sets in the list's order; the start is where the remembered choice puts it.
+    SetShelf(GameFolders folders, const std::vector<PictureSet>& listed, const RememberedChoice& remembered = {});
+    // Lists the sets of the folders' places afresh.
+    static SetShelf Listed(const GameFolders& folders, const RememberedChoice& remembered = {});
+
+    const GameFolders& Folders() const { return folders; }
+    const std::vector<PictureSet>& Sets() const { return sets; }
+    QStringList Names() const;
+    // The listed set whose name is the text, as spelled or else but for case (two sets may differ only in
+    // case); empty when none is.
+    QString ListedName(const QString& text) const;
+    // The folder of the set listed under the name; for a name no set has, where it would lie beside the
+    // program.
+    QString FolderOf(const QString& name) const;
+    // The position the list starts at: the remembered name while it is listed, else the remembered
+    // position, which may lie outside the list and then selects nothing.
+    int StartIndex() const { return startIndex; }
+    // The folder of the set at the start position, else the bundled default set's.
+    QString StartFolder() const;
+
+private:
+    GameFolders folders;
+    std::vector<PictureSet> sets;
+    int startIndex = -1;
+};
