@@ -5,7 +5,6 @@
 #include "BestResults.h"
 #include "Dialogs.h"
 #include "FileError.h"
-#include "shell/Program.h"
 #include "windows/Unit5.h"
 
 #include <QDir>
@@ -20,7 +19,7 @@ void TForm1::Nejlepvsledky1Click()
         const auto name = static_cast<LevelName>(level);
         rows[level] = {LevelItem(name)->text(), BestOf(table, {set, name})};
     }
-    BestResultsForm().ShowBestResults(set, rows);
+    BestResultsDialog().ShowBestResults(set, rows);
 }
 
 QString TForm1::dealtSetName() const

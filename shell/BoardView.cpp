@@ -4,7 +4,6 @@
 
 #include "TImage.h"
 #include "shell/GameBack.h"
-#include "shell/Program.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
@@ -114,7 +113,7 @@ void TForm1::ShowResults(const GameResult& result)
 {
     if (result.newBest)
         keepBest(result);
-    TForm3& dialog = ResultsForm();
+    TForm3& dialog = ResultsDialog();
     dialog.ShowPlayers(play.SeveralPlayers() ? playersResults() : QStringList());
     dialog.ShowResults(result);
 }

@@ -3,7 +3,6 @@
 
 #include "PictureSets.h"
 #include "shell/PairFileReport.h"
-#include "shell/Program.h"
 #include "shell/StartAhead.h"
 #include "Settings.h"
 #include "Dialogs.h"
@@ -13,7 +12,9 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "windows/Unit2.h"
+#include "windows/Unit3.h"
 #include "windows/Unit4.h"
+#include "windows/Unit5.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -73,6 +74,9 @@ TForm1::~TForm1()
 {
     cb->SetOnChange(nullptr);
     delete boardKeys;
+    Form5 = nullptr;
+    Form3 = nullptr;
+    Form2 = nullptr;
 }
 
 void TForm1::buildMenu()
@@ -237,7 +241,7 @@ QAction* TForm1::LevelItem(LevelName level) const
 void TForm1::Oprogramu1Click()
 {
     cb->SetVisible(false);
-    AboutForm().ShowModal();
+    AboutDialog().ShowModal();
 }
 
 void TForm1::Vbr1Click()

@@ -13,13 +13,17 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 
 enum class LeftOutReason;
 struct NewSetResult;
 class QAction;
 class QMenu;
 class StartAhead;
+class TForm2;
+class TForm3;
 class TForm4;
+class TForm5;
 class TImage;
 class TLabel;
 
@@ -36,6 +40,12 @@ public:
 
     const Game& game() const { return play; }
     const Board& board() const { return play.board(); }
+
+    // The dialogs, made when first needed, since none of them is on the first frame; reachable through
+    // Form2, Form3 and Form5 while they live, and gone before the main window.
+    TForm2& AboutDialog();
+    TForm3& ResultsDialog();
+    TForm5& BestResultsDialog();
 
     CardImageGrid CardImages; // owned by the window, one for every slot from start-up on
     QString AppDir;           // ends with a slash
@@ -175,6 +185,9 @@ private:
     Game play;
     // The listed sets, their folders and where the settings and results are kept.
     SetShelf shelf;
+    std::unique_ptr<TForm2> aboutDialog;
+    std::unique_ptr<TForm3> resultsDialog;
+    std::unique_ptr<TForm5> bestResultsDialog;
     QString lastChosenFolder;              // by the folder chooser of "Přidat sadu…", in this run
 };
 

@@ -33,8 +33,8 @@ TForm1& GameFixture::start(QSize clientSize)
     program.reset();
     program = std::make_unique<Program>();
     form = &program->MainForm();
-    about = &program->AboutDialog();
-    results = &program->ResultsDialog();
+    about = &form->AboutDialog();
+    results = &form->ResultsDialog();
     form->show();
     form->SetClientWidth(clientSize.width());
     form->SetClientHeight(clientSize.height());
