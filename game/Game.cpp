@@ -22,6 +22,21 @@ void Game::UsePairSet(const QString& setDir, std::vector<PicturePair> pairs)
     state.PairLines = std::move(pairs);
 }
 
+void Game::UseSetFolder(const QString& setDir, const PairFile& pairFile, int pictures)
+{
+    if (pairFile.present)
+        UsePairSet(setDir, pairFile.pairs);
+    else
+        UseSet(setDir, pictures);
+}
+
+int Game::PicturesIn(const QString& setDir, const PairFile& pairFile)
+{
+    if (pairFile.present)
+        return static_cast<int>(pairFile.pairs.size());
+    return CountPictures(setDir + QLatin1String(kPicturePattern));
+}
+
 void Game::StopPlay()
 {
     state.TurnState = kNoCardTurned;

@@ -45,6 +45,11 @@ public:
     void UseSet(const QString& setDir, int pictureCount);
     // A set with a pair file: its pictures are the good lines' pairs.
     void UsePairSet(const QString& setDir, std::vector<PicturePair> pairs);
+    // The pictures a set deals: its pair file's pairs when it has one, else its faces.
+    static int PicturesIn(const QString& setDir, const PairFile& pairFile);
+    // A set played by its pair file when it has one, else by its faces, of which there are as many as
+    // PicturesIn counted.
+    void UseSetFolder(const QString& setDir, const PairFile& pairFile, int pictures);
     bool SeveralPlayers() const { return state.PlayerCount > 1; }
     // The players with the most pairs: one is the winner, more are a draw.
     QList<int> Leaders() const;

@@ -132,7 +132,7 @@ void TForm1::useNewSet(const QString& name, const NewSetResult& result)
     cb->SetItemIndex(cb->Items().indexOf(shown));
     const QString folder = shelf.FolderOf(name);
     const PairFile pairFile = readPairs(folder);
-    const int pictures = picturesOf(folder, pairFile);
+    const int pictures = Game::PicturesIn(folder, pairFile);
     const std::optional<LevelName> hardest = HardestLevelFor(pictures);
     QStringList said{leftOutText(result)};
     if (!hardest) {
@@ -151,12 +151,7 @@ void TForm1::useNewSet(const QString& name, const NewSetResult& result)
         LevelItem(*hardest)->setChecked(true);
         play.AskLevel(kLevels[*hardest]);
     }
-    useSet(folder, pairFile, pictures);
-    play.ChoosePictures();
-    play.Deal();
-    SaveSettings();
-    SetCaption(tr("Zapamo - %1").arg(name));
-    announcer->Say(tr("Sada obrázků: %1").arg(name));
+    dealChosenSet(name, folder, pairFile, pictures);
     const QString text = said.join(u"\n\n").trimmed();
     if (!text.isEmpty())
         ShowMessage(MessageText{text, {}, leftOutNames(result)});

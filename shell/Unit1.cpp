@@ -130,7 +130,7 @@ void TForm1::FormCreate(StartAhead& ahead)
     LoadSettings();
     const QString setDir = shelf.StartFolder();
     const PairFile pairFile = readPairs(setDir);
-    useSet(setDir, pairFile, picturesOf(setDir, pairFile));
+    play.UseSetFolder(setDir, pairFile, Game::PicturesIn(setDir, pairFile));
     if (!play.HasEnoughPictures()) {
         showTooFewPicturesInPlay();
         return;
@@ -264,17 +264,23 @@ void TForm1::cbChange()
     const QString name = shelf.ListedName(text);
     const QString setDir = name.isEmpty() ? QString() : shelf.FolderOf(name);
     const PairFile pairFile = name.isEmpty() ? PairFile() : readPairs(setDir);
-    const int pictureCount = name.isEmpty() ? 0 : picturesOf(setDir, pairFile);
+    const int pictureCount = name.isEmpty() ? 0 : Game::PicturesIn(setDir, pairFile);
     if (!play.EnoughPictures(pictureCount)) {
         endForTooFewPictures(name.isEmpty() ? text : name, setDir, pictureCount);
         return;
     }
-    useSet(setDir, pairFile, pictureCount);
+    dealChosenSet(text, setDir, pairFile, pictureCount);
+}
+
+// The set is dealt, remembered, and named in the caption and to a screen reader as the list shows it.
+void TForm1::dealChosenSet(const QString& shownName, const QString& setDir, const PairFile& pairFile, int pictures)
+{
+    play.UseSetFolder(setDir, pairFile, pictures);
     play.ChoosePictures();
     play.Deal();
     SaveSettings();
-    SetCaption(tr("Zapamo - %1").arg(text));
-    announcer->Say(tr("Sada obrázků: %1").arg(text));
+    SetCaption(tr("Zapamo - %1").arg(shownName));
+    announcer->Say(tr("Sada obrázků: %1").arg(shownName));
 }
 
 void TForm1::FillSetList()
@@ -318,21 +324,6 @@ PairFile TForm1::readPairs(const QString& setDir)
     if (!report.isEmpty())
         ShowMessage(report);
     return pairFile;
-}
-
-int TForm1::picturesOf(const QString& setDir, const PairFile& pairFile)
-{
-    if (pairFile.present)
-        return static_cast<int>(pairFile.pairs.size());
-    return CountPictures(setDir + QLatin1String(kPicturePattern));
-}
-
-void TForm1::useSet(const QString& setDir, const PairFile& pairFile, int pictureCount)
-{
-    if (pairFile.present)
-        play.UsePairSet(setDir, pairFile.pairs);
-    else
-        play.UseSet(setDir, pictureCount);
 }
 
 bool TForm1::findSlotOf(const TImage& control, Slot& slot) const

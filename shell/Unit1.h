@@ -169,9 +169,7 @@ private:
     static QString leftOutLine(LeftOutReason reason, int count);
     // The set's pair file, read once a set is chosen; its bad lines are said at once.
     PairFile readPairs(const QString& setDir);
-    // The pictures the game counts: a pair file's good lines, else the faces.
-    static int picturesOf(const QString& setDir, const PairFile& pairFile);
-    void useSet(const QString& setDir, const PairFile& pairFile, int pictureCount);
+    void dealChosenSet(const QString& shownName, const QString& setDir, const PairFile& pairFile, int pictures);
     TImage& imageAt(Slot slot) const { return *CardImages[slot.col][slot.row]; }
     // The slot whose control this is; false for a control that is no card's.
     bool findSlotOf(const TImage& control, Slot& slot) const;
