@@ -69,18 +69,20 @@ void TForm1::createPlayersLine()
     playersLine->setPalette(palette);
 }
 
-// A refused command leaves the game and its players as they were, and the check where it was.
+// A refused command leaves the game and its players as they were, and the check where it was. The line
+// below the board comes or goes with the new game, and the cards are laid out above it.
 void TForm1::PlayersClick(int count)
 {
     cb->SetVisible(false);
-    if (!play.HasEnoughPictures()) {
+    const CommandOutcome outcome = play.TryPlayers(count);
+    if (outcome == CommandOutcome::Dealt) {
+        playersLine->setVisible(play.SeveralPlayers());
+        placePlayersLine();
+        play.LayoutBoard();
+    } else {
         PlayersItem(board().PlayerCount)->setChecked(true);
-        showTooFewPicturesInPlay();
-        return;
     }
-    playersLine->setVisible(count > 1);
-    placePlayersLine();
-    play.NewGameFor(count);
+    showOutcome(outcome);
 }
 
 QAction* TForm1::PlayersItem(int count) const
