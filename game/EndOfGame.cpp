@@ -49,7 +49,8 @@ GameResult Game::Result() const
     result.set = QDir(state.SetDir).dirName();
     // Only a game played alone can set a best result.
     const BestResultKey key{result.set, result.level};
-    result.newBest = result.players == 1 && Beats({result.attempts, result.seconds}, keptBest ? keptBest(key) : std::nullopt);
+    const std::optional<BestResult> kept = keptBest ? keptBest(key) : std::nullopt;
+    result.newBest = result.players == 1 && Beats({result.attempts, result.seconds}, kept);
     return result;
 }
 

@@ -14,6 +14,6 @@ struct GameResult {
     int players = 1;
     // The set played, by its folder's name, as the best results know it.
     QString set;
-    // Played alone, and better than the best kept for the set at its level, or the first kept.
+    // Played alone, and better than the best kept for its set and level, or none was kept yet.
     bool newBest = false;
 };
