@@ -96,6 +96,15 @@ protected:
         expectBoardKeysAndOneClickOnHra();
     }
 
+    // Výběr reached by F10 and the arrows, and Enter on it: the set list shows.
+    void openSetListByKeys()
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            walk({{.key = kF10, .dropDown = Hra}, {.key = kRight, .dropDown = Nastaveni}, {.key = kRight}}));
+        x->key({kReturn});
+        ASSERT_NO_FATAL_FAILURE(waitForSetList());
+    }
+
     // The board has the keys: the arrows show the frame and move it, Space turns the framed card; and one
     // click on Hra opens its drop-down.
     void expectBoardKeysAndOneClickOnHra()
@@ -236,10 +245,7 @@ TEST_F(KeyboardE2e, setTypedAfterVyberByTheKeysLeavesTheBoardTheKeysAndHraToOneC
 {
     program->addColourSet(QStringLiteral("cisla"), FaceColours(8), kBlackBack, kPicture);
     ASSERT_NO_FATAL_FAILURE(startWith(8));
-    ASSERT_NO_FATAL_FAILURE(
-        walk({{.key = kF10, .dropDown = Hra}, {.key = kRight, .dropDown = Nastaveni}, {.key = kRight}}));
-    x->key({kReturn});
-    ASSERT_NO_FATAL_FAILURE(waitForSetList());
+    ASSERT_NO_FATAL_FAILURE(openSetListByKeys());
     x->key({QStringLiteral("c")});
     ASSERT_NO_FATAL_FAILURE(waitForNoSetList());
     ASSERT_TRUE(PollUntil([&] { return program->caption() == QStringLiteral("Zapamo - cisla"); }, 5s))
@@ -249,9 +255,6 @@ TEST_F(KeyboardE2e, setTypedAfterVyberByTheKeysLeavesTheBoardTheKeysAndHraToOneC
     ASSERT_RUNNING();
 }
 
-} // namespace
-
-namespace {
 
 // "Tvary a" typed as a person types it after Výběr: its "T" chooses "tvary" and hides the list, and the
 // rest of the word, on the board, turns no card; Space after a pause turns the framed one.
@@ -260,10 +263,7 @@ TEST_F(KeyboardE2e, theRestOfANameTypedOnAfterTheListHidDoesNothingOnTheBoard)
     program->addColourSet(QStringLiteral("tvary"), FaceColours(8), kBlackBack, kPicture);
     program->addColourSet(QStringLiteral("Tvary a slova"), FaceColours(8), kBlackBack, kPicture);
     ASSERT_NO_FATAL_FAILURE(startWith(8));
-    ASSERT_NO_FATAL_FAILURE(
-        walk({{.key = kF10, .dropDown = Hra}, {.key = kRight, .dropDown = Nastaveni}, {.key = kRight}}));
-    x->key({kReturn});
-    ASSERT_NO_FATAL_FAILURE(waitForSetList());
+    ASSERT_NO_FATAL_FAILURE(openSetListByKeys());
     x->key({QStringLiteral("T"), QStringLiteral("v"), QStringLiteral("a"), QStringLiteral("r"), QStringLiteral("y"),
             QStringLiteral("space"), QStringLiteral("a")});
     ASSERT_TRUE(PollUntil([&] { return program->caption() == QStringLiteral("Zapamo - tvary"); }, 5s))

@@ -121,9 +121,6 @@ TEST_P(DealDuringTheBlink, stopsItWithoutResults)
 INSTANTIATE_TEST_SUITE_P(Commands, DealDuringTheBlink, testing::Values(DealRow{"new", "4x3"}, DealRow{"Easy", "4x4"}),
                          [](const testing::TestParamInfo<DealRow>& info) { return std::string(info.param.command); });
 
-} // namespace
-
-namespace {
 
 struct BestRow {
     const char* name;

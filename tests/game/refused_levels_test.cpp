@@ -80,9 +80,6 @@ TEST_F(RefusedLevelLayout, placesTheOldCardsInTheCellsOfTheAskedGrid)
     EXPECT_EQ(view.at(last).side, RecordingView::Side::Face);
 }
 
-} // namespace
-
-namespace {
 
 // Which refusal ends the program is the game's to say: "Těžká" alone, and play stops before the person is
 // told, a pair waiting to be judged included.

@@ -345,9 +345,6 @@ TEST_F(KeyboardTest, enterPressesTheResultsDialogsOk)
     EXPECT_FALSE(results->isVisible());
 }
 
-} // namespace
-
-namespace {
 
 // "T" chooses "tvary" and hides the list; the rest of "Tvary a", typed on without a pause, reaches the
 // board and does nothing there: its space turns no card. A key after a pause plays as always.
