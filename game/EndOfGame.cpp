@@ -47,10 +47,7 @@ GameResult Game::Result() const
     result.seconds = static_cast<int>((state.FinishedAt - state.StartedAt) / kMsPerSecond);
     result.level = LevelOfGrid(state.DealtGrid.width(), state.DealtGrid.height()).value_or(kStartLevel);
     result.set = QDir(state.SetDir).dirName();
-    // Only a game played alone can set a best result.
-    const BestResultKey key{result.set, result.level};
-    const std::optional<BestResult> kept = keptBest ? keptBest(key) : std::nullopt;
-    result.newBest = result.players == 1 && Beats({result.attempts, result.seconds}, kept);
+    result.newBest = isNewBest && isNewBest(result);
     return result;
 }
 

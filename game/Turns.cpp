@@ -1,14 +1,6 @@
 // The play: turning two cards, judging them as a pair, and turning a mismatch back.
 #include "Game.h"
 
-void Game::ClickCard(Slot slot)
-{
-    if (state.Over)
-        OpenPreview(slot);
-    else
-        TurnCard(slot);
-}
-
 // A slot without a card, a found card, and the first card clicked again are never turned and never count.
 void Game::TurnCard(Slot slot)
 {

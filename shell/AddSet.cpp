@@ -131,27 +131,23 @@ void TForm1::useNewSet(const QString& name, const NewSetResult& result)
     FillSetList();
     cb->SetItemIndex(cb->Items().indexOf(shown));
     const QString folder = shelf.FolderOf(name);
-    const PairFile pairFile = readPairs(folder);
-    const int pictures = Game::PicturesIn(folder, pairFile);
-    const std::optional<LevelName> hardest = HardestLevelFor(pictures);
+    const CommandReport outcome = session.ChooseNewSet({name, folder, readPairs(folder)});
     QStringList said{leftOutText(result)};
-    if (!hardest) {
+    if (outcome.kind == CommandOutcome::Refused) {
         said.prepend(tr("Sada „%1“ je přidána, ale má jen %n obrázků; hrát se s ní dá, až jich bude mít aspoň %2.",
-                            nullptr, pictures)
+                            nullptr, outcome.pictures)
                          .arg(name)
-                         .arg(kLevels[VeryEasy].Pairs()));
+                         .arg(outcome.picturesNeeded));
         ShowMessage(MessageText{said.join(u"\n\n").trimmed(), {}, leftOutNames(result)});
         return;
     }
-    play.StopPlay();
     cb->SetItemIndex(cb->Items().indexOf(name));
-    if (!play.EnoughPictures(pictures)) {
-        said.prepend(tr("Sada „%1“ má %n obrázků: hraje se s ní do obtížnosti „%2“.", nullptr, pictures)
-                         .arg(name, LevelItem(*hardest)->text()));
-        LevelItem(*hardest)->setChecked(true);
-        play.AskLevel(kLevels[*hardest]);
+    if (outcome.dealtAtHardest) {
+        said.prepend(tr("Sada „%1“ má %n obrázků: hraje se s ní do obtížnosti „%2“.", nullptr, outcome.pictures)
+                         .arg(name, LevelItem(*outcome.dealtAtHardest)->text()));
+        LevelItem(*outcome.dealtAtHardest)->setChecked(true);
     }
-    dealChosenSet(name, folder, pairFile, pictures);
+    showChosenSet(outcome);
     const QString text = said.join(u"\n\n").trimmed();
     if (!text.isEmpty())
         ShowMessage(MessageText{text, {}, leftOutNames(result)});

@@ -7,24 +7,18 @@
 #include "FileError.h"
 #include "windows/Unit5.h"
 
-#include <QDir>
 
 void TForm1::Nejlepvsledky1Click()
 {
     cb->SetVisible(false);
     const BestResultTable table = ReadBestResults(shelf.Folders());
-    const QString set = dealtSetName();
+    const QString set = session.SetName();
     BestResultRows rows;
     for (std::size_t level = 0; level < kLevelCount; ++level) {
         const auto name = static_cast<LevelName>(level);
         rows[level] = {LevelItem(name)->text(), BestOf(table, {set, name})};
     }
     BestResultsDialog().ShowBestResults(set, rows);
-}
-
-QString TForm1::dealtSetName() const
-{
-    return QDir(board().SetDir).dirName();
 }
 
 // A best that cannot be written is still the best the player has seen: the failed write says so, as a

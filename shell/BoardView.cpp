@@ -70,7 +70,7 @@ void TForm1::CardsChanged()
 // With several players the news says who found the pair, or whose turn it is now.
 void TForm1::PairFound()
 {
-    if (play.SeveralPlayers())
+    if (game().SeveralPlayers())
         announcer->Say(tr("Dvojice nalezena, Hráč %1").arg(board().Player));
     else
         announcer->Say(tr("Dvojice nalezena"));
@@ -78,7 +78,7 @@ void TForm1::PairFound()
 
 void TForm1::PairTurnedBack()
 {
-    if (play.SeveralPlayers())
+    if (game().SeveralPlayers())
         announcer->Say(tr("Karty otočeny zpět. Na tahu: Hráč %1").arg(board().Player));
     else
         announcer->Say(tr("Karty otočeny zpět"));
@@ -114,7 +114,7 @@ void TForm1::ShowResults(const GameResult& result)
     if (result.newBest)
         keepBest(result);
     TForm3& dialog = ResultsDialog();
-    dialog.ShowPlayers(play.SeveralPlayers() ? playersResults() : QStringList());
+    dialog.ShowPlayers(game().SeveralPlayers() ? playersResults() : QStringList());
     dialog.ShowResults(result);
 }
 
@@ -130,7 +130,7 @@ QString TForm1::cardName(Slot slot) const
     const QString col = QString::number(slot.col);
     const QString row = QString::number(slot.row);
     const QString face = QFileInfo(card.FileName).completeBaseName();
-    if (card.Id == kNone && play.SeveralPlayers())
+    if (card.Id == kNone && game().SeveralPlayers())
         return tr("Karta %1 v řadě %2: %3, nalezená dvojice, Hráč %4").arg(col, row, face, QString::number(card.Finder));
     if (card.Id == kNone)
         return tr("Karta %1 v řadě %2: %3, nalezená dvojice").arg(col, row, face);

@@ -74,11 +74,11 @@ void TForm1::createPlayersLine()
 void TForm1::PlayersClick(int count)
 {
     cb->SetVisible(false);
-    const CommandOutcome outcome = play.TryPlayers(count);
-    if (outcome == CommandOutcome::Dealt) {
-        playersLine->setVisible(play.SeveralPlayers());
+    const CommandReport outcome = session.ChangePlayers(count);
+    if (outcome.kind == CommandOutcome::Dealt) {
+        playersLine->setVisible(game().SeveralPlayers());
         placePlayersLine();
-        play.LayoutBoard();
+        session.LayoutBoard();
     } else {
         PlayersItem(board().PlayerCount)->setChecked(true);
     }
@@ -108,7 +108,7 @@ void TForm1::placePlayersLine()
 // anew takes another room, so the cards are laid out again above it.
 void TForm1::ShowPlayers()
 {
-    const QString lead = play.AllPairsFound() ? playersResults().front() : tr("Na tahu: Hráč %1").arg(board().Player);
+    const QString lead = game().AllPairsFound() ? playersResults().front() : tr("Na tahu: Hráč %1").arg(board().Player);
     QStringList parts{lead};
     for (int player = 1; player <= board().PlayerCount; ++player)
         parts << tr("Hráč %1: %2").arg(player).arg(board().PlayerPairs[player]);
@@ -116,7 +116,7 @@ void TForm1::ShowPlayers()
     playersLine->SetCaption(parts.join(QStringLiteral(" · ")));
     placePlayersLine();
     if (CardRoom() != room)
-        play.LayoutBoard();
+        session.LayoutBoard();
 }
 
 void TForm1::ShowFinder(Slot slot)
@@ -128,7 +128,7 @@ void TForm1::ShowFinder(Slot slot)
 
 QStringList TForm1::playersResults() const
 {
-    const QList<int> leaders = play.Leaders();
+    const QList<int> leaders = game().Leaders();
     QStringList lines;
     if (leaders.size() == 1) {
         lines << tr("Vítěz: Hráč %1").arg(leaders.front());

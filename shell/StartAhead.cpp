@@ -4,7 +4,6 @@
 
 #include "Game.h"
 #include "JpegDecoder.h"
-#include "Levels.h"
 #include "Settings.h"
 
 #include <QFileInfo>

@@ -10,52 +10,35 @@
 #include <QAction>
 #include <QFileInfo>
 
-void TForm1::showOutcome(CommandOutcome outcome)
+// A refusal that ends the program comes with play stopped: the message's own event loop runs the game's
+// timers, and no pending check, turn-back or blink may show results or keep a best before the end.
+void TForm1::showOutcome(const CommandReport& outcome)
 {
-    switch (outcome) {
-    case CommandOutcome::Dealt:
-        break;
-    case CommandOutcome::Refused:
-        showTooFewPicturesInPlay();
-        break;
-    case CommandOutcome::EndsProgram:
-        endForTooFewPictures(dealtSetName(), board().SetDir, board().PictureCount);
-        break;
-    }
-}
-
-void TForm1::showTooFewPicturesInPlay()
-{
-    showTooFewPictures(dealtSetName(), board().SetDir, board().PictureCount, false);
-}
-
-// The message's own event loop would still run the game's timers: no pending check, turn-back or blink
-// may show results, keep a best or say anything before the program ends.
-void TForm1::endForTooFewPictures(const QString& setName, const QString& setDir, int pictures)
-{
-    play.StopPlay();
-    showTooFewPictures(setName, setDir, pictures, true);
-    Application.Terminate();
+    if (outcome.kind == CommandOutcome::Dealt)
+        return;
+    showTooFewPictures(outcome);
+    if (outcome.kind == CommandOutcome::EndsProgram)
+        Application.Terminate();
 }
 
 // Read-only pictures are named only where they are why: a pair file's lines say so themselves.
-void TForm1::showTooFewPictures(const QString& setName, const QString& setDir, int pictures, bool endsProgram)
+void TForm1::showTooFewPictures(const CommandReport& refusal)
 {
     QStringList why;
-    if (setDir.isEmpty()) {
-        why << tr("Žádná sada se nejmenuje „%1“.").arg(setName);
+    if (refusal.setDir.isEmpty()) {
+        why << tr("Žádná sada se nejmenuje „%1“.").arg(refusal.setName);
     } else {
-        const std::optional<LevelName> level = LevelOfGrid(board().Cols, board().Rows);
-        why << tr("Sada „%1“ má %n obrázků.", nullptr, pictures).arg(setName);
-        if (level)
-            why << tr("Obtížnost „%1“ potřebuje %n obrázků.", nullptr, board().CardCount / 2).arg(LevelItem(*level)->text());
-        const int readOnly = QFileInfo::exists(setDir + QLatin1String(kPairFileName))
+        why << tr("Sada „%1“ má %n obrázků.", nullptr, refusal.pictures).arg(refusal.setName);
+        if (refusal.level)
+            why << tr("Obtížnost „%1“ potřebuje %n obrázků.", nullptr, refusal.picturesNeeded)
+                       .arg(LevelItem(*refusal.level)->text());
+        const int readOnly = QFileInfo::exists(refusal.setDir + QLatin1String(kPairFileName))
                                  ? 0
-                                 : CountReadOnlyPictures(setDir + QLatin1String(kPicturePattern));
+                                 : CountReadOnlyPictures(refusal.setDir + QLatin1String(kPicturePattern));
         if (readOnly > 0)
             why << tr("%n obrázků jen pro čtení se nepočítá.", nullptr, readOnly);
     }
-    if (endsProgram)
+    if (refusal.kind == CommandOutcome::EndsProgram)
         why << tr("Hra teď skončí.");
     ShowMessage(tr("Je málo obrázků"), why.join(u' '));
 }

@@ -38,7 +38,7 @@ TForm1::TForm1(StartAhead& ahead)
     , Ti(kPairCheckMs, [this] { TiTimer(); })
     , Ti2(kTurnBackMs, [this] { Ti2Timer(); })
     , Ti3(kBlinkMs, [this] { Ti3Timer(); })
-    , play(*this, SteadyClockMs, Random,
+    , session(*this, SteadyClockMs, Random,
            [this](const BestResultKey& key) { return BestOf(ReadBestResults(shelf.Folders()), key); })
 {
     SetCaption(tr("Zapamo"));
@@ -55,7 +55,7 @@ TForm1::TForm1(StartAhead& ahead)
 
     // The board has the keyboard whenever the set list does not. The mark goes over the cards laid out
     // that are in the grid: after refused levels the two may differ either way.
-    boardKeys = new BoardKeys(ClientArea(), [this] { return play.PlayedGrid(); },
+    boardKeys = new BoardKeys(ClientArea(), [this] { return session.PlayedGrid(); },
                               [this](int col, int row) { return CardImages[col][row]; });
     ClientArea()->setAccessibleName(tr("Hrací plocha"));
     cb->SetAccessibleName(tr("Sada obrázků"));
@@ -115,13 +115,12 @@ void TForm1::buildMenu()
     SetMenuBar(MainMenu1);
 }
 
-// The level and the card controls come first: should a later step fail, the window still has a grid to
-// lay out and refuses to deal from a set it never counted.
+// The card controls come first: should a later step fail, the window still has a grid to lay out, at the
+// level the session starts with, and refuses to deal from a set it never counted.
 void TForm1::FormCreate(StartAhead& ahead)
 {
     Randomize();
     Form4 = new TForm4(this);
-    play.AskLevel(kLevels[kStartLevel]);
     CreateCardImages();
     shelf = ahead.TakeShelf();
     AppDir = shelf.Folders().programFolder;
@@ -130,16 +129,12 @@ void TForm1::FormCreate(StartAhead& ahead)
     LoadSettings();
     const QString setDir = shelf.StartFolder();
     const PairFile pairFile = readPairs(setDir);
-    play.UseSetFolder(setDir, pairFile, Game::PicturesIn(setDir, pairFile));
-    if (!play.HasEnoughPictures()) {
-        showTooFewPicturesInPlay();
-        return;
-    }
-    play.ChoosePictures();
     ahead.HandBackTo(SharedPictureCache());
-    play.Deal();
+    const CommandReport outcome = session.Start({cb->Text(), setDir, pairFile});
+    showOutcome(outcome);
     // Names the selected set: after a first start nothing is selected, and the name stays empty.
-    SetCaption(tr("Zapamo - %1").arg(cb->Text()));
+    if (outcome.kind == CommandOutcome::Dealt)
+        showSetInCaption();
 }
 
 void TForm1::CreateCardImages()
@@ -159,42 +154,42 @@ void TForm1::CreateCardImages()
 void TForm1::FormResize()
 {
     placePlayersLine();
-    play.LayoutBoard();
+    session.LayoutBoard();
 }
 
 void TForm1::CardClick(TImage& Sender)
 {
     Slot slot{};
     if (findSlotOf(Sender, slot))
-        play.ClickCard(slot);
+        session.ClickCard(slot);
 }
 
 void TForm1::TiTimer()
 {
-    play.JudgePair();
+    session.Tick(GameTimer::PairCheck);
 }
 
 void TForm1::Ti2Timer()
 {
-    play.TurnPairBack();
+    session.Tick(GameTimer::TurnBack);
 }
 
 void TForm1::Ti3Timer()
 {
-    play.BlinkStep();
+    session.Tick(GameTimer::Blink);
 }
 
 void TForm1::PreviewClick(TImage& Sender)
 {
     Slot slot{};
     if (findSlotOf(Sender, slot))
-        play.OpenPreview(slot);
+        session.OpenPreview(slot);
 }
 
 void TForm1::Nov1Click()
 {
     cb->SetVisible(false);
-    showOutcome(play.TryNewGame());
+    showOutcome(session.NewGame());
 }
 
 // A file far too large to be a settings file cannot keep the choice, but it never keeps the player in.
@@ -209,27 +204,27 @@ void TForm1::KOnec1Click()
 
 void TForm1::Lehk1Click()
 {
-    changeLevel(kLevels[VeryEasy]);
+    changeLevel(VeryEasy);
 }
 
 void TForm1::Lehk2Click()
 {
-    changeLevel(kLevels[Easy]);
+    changeLevel(Easy);
 }
 
 void TForm1::Stedn1Click()
 {
-    changeLevel(kLevels[Medium]);
+    changeLevel(Medium);
 }
 
 void TForm1::k1Click()
 {
-    changeLevel(kLevels[Hard]);
+    changeLevel(Hard);
 }
 
 void TForm1::Velmitk1Click()
 {
-    changeLevel(kLevels[VeryHard]);
+    changeLevel(VeryHard);
 }
 
 QAction* TForm1::LevelItem(LevelName level) const
@@ -255,8 +250,8 @@ void TForm1::cbChange()
     const QString text = cb->Text();
     if (text.isEmpty())
         return;
-    // The old game ends here: a refused set ends the program, and no tick may act on the board meanwhile.
-    play.StopPlay();
+    // The old game ends here: the pair file's report runs the timers, and a refused set ends the program.
+    session.StopPlay();
     if (cb->HasKeyboard())
         boardKeys->IgnoreTheRestOfTyping();
     cb->SetVisible(false);
@@ -264,23 +259,22 @@ void TForm1::cbChange()
     const QString name = shelf.ListedName(text);
     const QString setDir = name.isEmpty() ? QString() : shelf.FolderOf(name);
     const PairFile pairFile = name.isEmpty() ? PairFile() : readPairs(setDir);
-    const int pictureCount = name.isEmpty() ? 0 : Game::PicturesIn(setDir, pairFile);
-    if (!play.EnoughPictures(pictureCount)) {
-        endForTooFewPictures(name.isEmpty() ? text : name, setDir, pictureCount);
-        return;
-    }
-    dealChosenSet(text, setDir, pairFile, pictureCount);
+    showChosenSet(session.ChooseSet({name.isEmpty() ? text : name, setDir, pairFile}));
 }
 
-// The set is dealt, remembered, and named in the caption and to a screen reader as the list shows it.
-void TForm1::dealChosenSet(const QString& shownName, const QString& setDir, const PairFile& pairFile, int pictures)
+void TForm1::showChosenSet(const CommandReport& outcome)
 {
-    play.UseSetFolder(setDir, pairFile, pictures);
-    play.ChoosePictures();
-    play.Deal();
+    showOutcome(outcome);
+    if (outcome.kind != CommandOutcome::Dealt)
+        return;
     SaveSettings();
-    SetCaption(tr("Zapamo - %1").arg(shownName));
-    announcer->Say(tr("Sada obrázků: %1").arg(shownName));
+    showSetInCaption();
+    announcer->Say(tr("Sada obrázků: %1").arg(cb->Text()));
+}
+
+void TForm1::showSetInCaption()
+{
+    SetCaption(tr("Zapamo - %1").arg(cb->Text()));
 }
 
 void TForm1::FillSetList()
@@ -310,10 +304,10 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 // A refused level keeps the game on the board as it is, turn and timers included; only the grid asked
 // for changes, so the next layout spreads the old cards over it.
-void TForm1::changeLevel(const Level& level)
+void TForm1::changeLevel(LevelName level)
 {
     cb->SetVisible(false);
-    showOutcome(play.TryLevel(level));
+    showOutcome(session.ChangeLevel(level));
 }
 
 

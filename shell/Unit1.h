@@ -4,8 +4,8 @@
 
 #include "Announcer.h"
 #include "BoardKeys.h"
-#include "Game.h"
 #include "SetShelf.h"
+#include "Session.h"
 #include "TComboBox.h"
 #include "TForm.h"
 #include "TTimer.h"
@@ -38,8 +38,8 @@ public:
     explicit TForm1(StartAhead& ahead);
     ~TForm1() override;
 
-    const Game& game() const { return play; }
-    const Board& board() const { return play.board(); }
+    const Game& game() const { return session.game(); }
+    const Board& board() const { return session.board(); }
 
     // The dialogs, made when first needed, since none of them is on the first frame; reachable through
     // Form2, Form3 and Form5 while they live, and gone before the main window.
@@ -148,14 +148,16 @@ private:
     void placePlayersLine();
     // The players' lines of the results: the winner or a draw, then each player's pairs and attempts.
     QStringList playersResults() const;
-    void changeLevel(const Level& level);
+    void changeLevel(LevelName level);
     // "Je málo obrázků", and under it why: the set's pictures and the level's need, the read-only pictures
     // left out, and that the program ends now where it does. No folder is a name no set has.
-    void showTooFewPictures(const QString& setName, const QString& setDir, int pictures, bool endsProgram);
+    void showTooFewPictures(const CommandReport& refusal);
     // A command's refusal says why; one that ends the program says so, then ends it.
-    void showOutcome(CommandOutcome outcome);
-    void showTooFewPicturesInPlay();
-    void endForTooFewPictures(const QString& setName, const QString& setDir, int pictures);
+    void showOutcome(const CommandReport& outcome);
+    // A set chosen and dealt is remembered, and named in the caption and to a screen reader.
+    void showChosenSet(const CommandReport& outcome);
+    // The caption names the set as the list shows it.
+    void showSetInCaption();
     // The name, or another the person gives, that no set or file in the place has; empty when cancelled.
     QString freeSetName(const QString& place, QString name);
     // Why a new set cannot have the name, asking for another; empty when it can.
@@ -169,18 +171,15 @@ private:
     static QString leftOutLine(LeftOutReason reason, int count);
     // The set's pair file, read once a set is chosen; its bad lines are said at once.
     PairFile readPairs(const QString& setDir);
-    void dealChosenSet(const QString& shownName, const QString& setDir, const PairFile& pairFile, int pictures);
     TImage& imageAt(Slot slot) const { return *CardImages[slot.col][slot.row]; }
     // The slot whose control this is; false for a control that is no card's.
     bool findSlotOf(const TImage& control, Slot& slot) const;
     // Names of the cards for assistive tools, kept up to date as play goes on.
     QString cardName(Slot slot) const;
-    // The name of the set the game on the board was dealt from, as its folder is named.
-    QString dealtSetName() const;
     // Remembers the new best the game reported.
     void keepBest(const GameResult& result);
 
-    Game play;
+    Session session;
     // The listed sets, their folders and where the settings and results are kept.
     SetShelf shelf;
     std::unique_ptr<TForm2> aboutDialog;

@@ -70,9 +70,9 @@ QString RulesFixture::makeSet(int faces, const QStringList& otherFiles)
 
 void RulesFixture::start(int faces, LevelName level)
 {
-    game.UseSet(makeSet(faces, {QStringLiteral("_o.jpg")}), faces);
     generator.Seed(kSeed);
-    ASSERT_TRUE(chooseLevel(level)) << "the set has too few pictures for the level";
+    session.AskLevel(level);
+    ASSERT_TRUE(startWith(makeSet(faces, {QStringLiteral("_o.jpg")}))) << "the set has too few pictures for the level";
 }
 
 void RulesFixture::startPairs(int lines, LevelName level)
@@ -84,30 +84,40 @@ void RulesFixture::startPairs(int lines, LevelName level)
                          QStringLiteral("word%1.jpg").arg(line, 2, 10, QLatin1Char('0'))});
         files << pairs.back().first << pairs.back().second;
     }
-    game.UsePairSet(makeSet(0, files), pairs);
     generator.Seed(kSeed);
-    ASSERT_TRUE(chooseLevel(level)) << "the set has too few pairs for the level";
+    session.AskLevel(level);
+    ASSERT_TRUE(startWith(makeSet(0, files), PairFile{true, {}, pairs, {}})) << "the set has too few pairs for the level";
+}
+
+bool RulesFixture::startWith(const QString& setFolder, const PairFile& pairFile)
+{
+    return dealt(session.Start({{}, setFolder, pairFile}));
+}
+
+bool RulesFixture::chooseSet(const QString& setFolder)
+{
+    return dealt(session.ChooseSet({QDir(setFolder).dirName(), setFolder, {}}));
 }
 
 bool RulesFixture::chooseLevel(LevelName level)
 {
-    return dealt(game.TryLevel(kLevels[level]));
+    return dealt(session.ChangeLevel(level));
 }
 
 bool RulesFixture::newGame()
 {
-    return dealt(game.TryNewGame());
+    return dealt(session.NewGame());
 }
 
 bool RulesFixture::choosePlayers(int players)
 {
-    return dealt(game.TryPlayers(players));
+    return dealt(session.ChangePlayers(players));
 }
 
-bool RulesFixture::dealt(CommandOutcome outcome)
+bool RulesFixture::dealt(const CommandReport& outcome)
 {
-    lastOutcome = outcome;
-    if (outcome != CommandOutcome::Dealt)
+    lastOutcome = outcome.kind;
+    if (outcome.kind != CommandOutcome::Dealt)
         return false;
     nameCards();
     return true;
@@ -148,11 +158,11 @@ void RulesFixture::step(const std::string& token)
 {
     QSize size;
     if (token == "1")
-        tick(GameTimer::PairCheck, &Game::JudgePair);
+        tick(GameTimer::PairCheck);
     else if (token == "2")
-        tick(GameTimer::TurnBack, &Game::TurnPairBack);
+        tick(GameTimer::TurnBack);
     else if (token == "3")
-        tick(GameTimer::Blink, &Game::BlinkStep);
+        tick(GameTimer::Blink);
     else if (token == "new")
         newGame();
     else if (token.starts_with("players"))
@@ -163,18 +173,18 @@ void RulesFixture::step(const std::string& token)
         clockMs = std::stoll(token.substr(1));
     else if (isSize(token, size)) {
         view.clientSize = size;
-        game.LayoutBoard();
+        session.LayoutBoard();
     } else if (token.size() == 1 && cards.contains(token[0]))
-        game.ClickCard(card(token[0]));
+        session.ClickCard(card(token[0]));
     else
         ADD_FAILURE() << "no such step: " << token;
 }
 
 // A timer that does not run does not tick.
-void RulesFixture::tick(GameTimer timer, void (Game::*handler)())
+void RulesFixture::tick(GameTimer timer)
 {
     if (view.runs(timer))
-        (game.*handler)();
+        session.Tick(timer);
 }
 
 QString RulesFixture::cardsWhere(const std::function<bool(Slot)>& test) const

@@ -2,8 +2,8 @@
 // only lists the folder), played by roads of steps as a person plays them through the window.
 #pragma once
 
-#include "Game.h"
 #include "RecordingView.h"
+#include "Session.h"
 
 #include "support/QtPrinters.h"
 
@@ -53,6 +53,11 @@ protected:
     QString cardsFaceUpOnTheBoard() const;
     QString waitingCards() const;
 
+    // Uses the set and deals at the level asked for when it holds enough pictures, as the start does.
+    bool startWith(const QString& setFolder, const PairFile& pairFile = {});
+    // A set chosen from the list; one with too few pictures ends the program.
+    bool chooseSet(const QString& setFolder);
+
     std::optional<CommandOutcome> lastOutcome;
 
     RecordingView view;
@@ -61,15 +66,16 @@ protected:
     RandomSource generator;
     // The best results kept before the game, by set and level.
     BestResultTable kept;
-    Game game{view, [this] { return clockMs; }, [this](int range) { return generator(range); },
-              [this](const BestResultKey& key) { return BestOf(kept, key); }};
+    Session session{view, [this] { return clockMs; }, [this](int range) { return generator(range); },
+                    [this](const BestResultKey& key) { return BestOf(kept, key); }};
+    const Game& game = session.game();
     QTemporaryDir dir;
 
 private:
     void nameCards();
-    bool dealt(CommandOutcome outcome);
+    bool dealt(const CommandReport& outcome);
     void step(const std::string& token);
-    void tick(GameTimer timer, void (Game::*handler)());
+    void tick(GameTimer timer);
     QString cardsWhere(const std::function<bool(Slot)>& test) const;
 
     std::map<char, Slot> cards;

@@ -15,11 +15,9 @@ using Dealing = RulesFixture;
 // pictures drawn in pair order, then each card's column drawn before its row.
 TEST_F(Dealing, seedPinsTheWholeDeal)
 {
-    game.UseSet(makeSet(8, {"_o.jpg"}), 8);
-    game.AskLevel(kLevels[VeryEasy]);
     generator.Seed(2026);
     Randomize();
-    game.NewGame();
+    ASSERT_TRUE(startWith(makeSet(8, {"_o.jpg"})));
 
     QString pictures;
     for (int pair = 1; pair <= 6; ++pair)
@@ -52,11 +50,11 @@ TEST_P(DealingAtEveryLevel, putsEachPairOnTwoCellsOfTheGridAndUsesEveryPictureOn
     const int cols = kLevels[level].cols;
     const int rows = kLevels[level].rows;
     const int pairs = cols * rows / 2;
-    game.UseSet(makeSet(pairs, {"_o.jpg"}), pairs);
-    game.AskLevel(kLevels[level]);
+    session.AskLevel(level);
+    ASSERT_TRUE(startWith(makeSet(pairs, {"_o.jpg"})));
     for (std::uint32_t seed = 1; seed <= 5; ++seed) {
         generator.Seed(seed);
-        game.NewGame();
+        ASSERT_TRUE(newGame());
         std::map<int, int> cardsOfPair;
         int empty = 0;
         for (const Slot slot : GridScan(kMaxCols, kMaxRows)) {
@@ -105,8 +103,8 @@ TEST_F(Dealing, eachPairShowsTheFaceItsPictureNumberPicksFromTheListing)
     QStringList listing = {".b.jpg", "A.JPG"};
     for (int face = 1; face <= 13; ++face)
         listing << QStringLiteral("face%1.jpg").arg(face, 2, 10, QLatin1Char('0'));
-    game.UseSet(set, 15);
-    ASSERT_TRUE(chooseLevel(VeryHard));
+    session.AskLevel(VeryHard);
+    ASSERT_TRUE(startWith(set));
 
     for (const auto [col, row] : GridScan(6, 5)) {
         const TCard& card = game.board().Cards[col][row];
@@ -131,8 +129,7 @@ class TheBack : public Dealing, public testing::WithParamInterface<BackRow> {};
 TEST_P(TheBack, isTheSetsBackFileInAnyCaseAndNeverAFace)
 {
     const QString set = makeSet(6, GetParam().files);
-    game.UseSet(set, 6);
-    ASSERT_TRUE(chooseLevel(VeryEasy));
+    ASSERT_TRUE(startWith(set));
     EXPECT_EQ(game.board().BackFile, *GetParam().back ? set + GetParam().back : QString());
     for (const auto [col, row] : GridScan(4, 3))
         EXPECT_NE(game.board().Cards[col][row].FileName.compare(game.board().BackFile, Qt::CaseInsensitive), 0);

@@ -25,7 +25,7 @@ TEST_P(CardPlaces, placesEachCardOfTheGridAndNothingElse)
     const PlaceRow& row = GetParam();
     start(15, row.level);
     view.clientSize = row.client;
-    game.LayoutBoard();
+    session.LayoutBoard();
 
     EXPECT_EQ(view.at(row.slot).place, row.place);
     const int cols = kLevels[row.level].cols;

@@ -74,7 +74,7 @@ TEST_F(RefusedLevelLayout, placesTheOldCardsInTheCellsOfTheAskedGrid)
 {
     start(6);
     const Slot last{4, 3};
-    game.TurnCard(last);
+    session.ClickCard(last);
     play("VeryHard 640x480");
     EXPECT_EQ(view.at(last).place, (CardPlace{329, 204, 83, 72}));
     EXPECT_EQ(view.at(last).side, RecordingView::Side::Face);

@@ -43,12 +43,12 @@ std::unique_ptr<Desktop> desktopFor(const World& world)
     return std::make_unique<WindowSystem>();
 }
 
-class Session {
+class ProgramRun {
 public:
-    Session(const World& world, StepSource& source, const PlayOptions& options);
-    ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    ProgramRun(const World& world, StepSource& source, const PlayOptions& options);
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
 
     Outcome Play();
 
@@ -79,7 +79,7 @@ private:
     bool stopped = false;
 };
 
-Session::Session(const World& world, StepSource& source, const PlayOptions& options)
+ProgramRun::ProgramRun(const World& world, StepSource& source, const PlayOptions& options)
     : world(world)
     , source(source)
     , options(options)
@@ -90,12 +90,12 @@ Session::Session(const World& world, StepSource& source, const PlayOptions& opti
 }
 
 // Nothing is played while the windows go.
-Session::~Session()
+ProgramRun::~ProgramRun()
 {
     dialogs.whileOpen = nullptr;
 }
 
-Outcome Session::Play()
+Outcome ProgramRun::Play()
 {
     start();
     if (!stopped)
@@ -105,7 +105,7 @@ Outcome Session::Play()
 
 // Starts the program as its entry does, deals its first game again from the world's seed (the program
 // seeds its generator from the clock), and judges the start.
-void Session::start()
+void ProgramRun::start()
 {
     world.Build(folder, elsewhere.path() + u'/');
     if (world.toAdd)
@@ -129,7 +129,7 @@ void Session::start()
     judge(std::nullopt);
 }
 
-void Session::startProgram()
+void ProgramRun::startProgram()
 {
     Application = TApplication();
     Application.ExeName = folder.exeName();
@@ -143,7 +143,7 @@ void Session::startProgram()
         throw std::runtime_error("the main window did not become active");
 }
 
-void Session::playUntil(const std::function<bool()>& done)
+void ProgramRun::playUntil(const std::function<bool()>& done)
 {
     while (!stopped && !done()) {
         const std::optional<Step> step = source.Next(*form);
@@ -162,7 +162,7 @@ void Session::playUntil(const std::function<bool()>& done)
 }
 
 // As a modal loop does: the dialog is judged as it comes up, then the steps go on inside it.
-void Session::playWhileOpen(QWidget& dialog)
+void ProgramRun::playWhileOpen(QWidget& dialog)
 {
     if (stopped)
         return;
@@ -170,7 +170,7 @@ void Session::playWhileOpen(QWidget& dialog)
     playUntil([&dialog] { return !dialog.isVisible(); });
 }
 
-void Session::judge(const std::optional<Step>& step)
+void ProgramRun::judge(const std::optional<Step>& step)
 {
     desktop->Settle();
     if (programEnded()) {
@@ -187,7 +187,7 @@ void Session::judge(const std::optional<Step>& step)
     outcome.judged = rules.Judged();
 }
 
-void Session::stopAtBreach(const std::vector<Breach>& broken)
+void ProgramRun::stopAtBreach(const std::vector<Breach>& broken)
 {
     for (const Breach& breach : broken) {
         if (options.passOver.contains(breach.rule)) {
@@ -203,14 +203,14 @@ void Session::stopAtBreach(const std::vector<Breach>& broken)
     }
 }
 
-void Session::notePassed(const QString& rule)
+void ProgramRun::notePassed(const QString& rule)
 {
     const auto same = [&rule](const PassedBreach& passed) { return passed.rule == rule; };
     if (std::none_of(outcome.passed.begin(), outcome.passed.end(), same))
         outcome.passed.push_back({rule, outcome.played.size(), outcome.passed.empty()});
 }
 
-void Session::trace(const std::optional<Step>& step, const Observation& seen) const
+void ProgramRun::trace(const std::optional<Step>& step, const Observation& seen) const
 {
     if (!options.trace)
         return;
@@ -223,7 +223,7 @@ void Session::trace(const std::optional<Step>& step, const Observation& seen) co
 }
 
 // The program ends when told to, or when "Konec" closes its window.
-bool Session::programEnded() const
+bool ProgramRun::programEnded() const
 {
     return Application.Terminated() || !form->isVisible();
 }
@@ -240,7 +240,7 @@ std::optional<Step> StepList::Next(const TForm1&)
 // The windows going belong to the sequence too: a crash there is the row's.
 Outcome Play(const World& world, StepSource& source, const PlayOptions& options)
 {
-    Outcome outcome = Session(world, source, options).Play();
+    Outcome outcome = ProgramRun(world, source, options).Play();
     RecordNothingPlaying();
     return outcome;
 }
