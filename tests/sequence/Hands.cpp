@@ -149,18 +149,15 @@ void Hands::pickFromList(int item)
 void Hands::pressOk()
 {
     QWidget* dialog = QApplication::activeModalWidget();
-    // The dialogs are made on first use: before that their names are null, as is a missing dialog.
-    if (!dialog)
-        return;
     QWidget* ok = nullptr;
     if (auto* box = qobject_cast<QMessageBox*>(dialog))
         ok = box->button(QMessageBox::Ok);
-    else if (dialog == Form2)
-        ok = Form2->Button1;
-    else if (dialog == Form3)
-        ok = Form3->Button1;
-    else if (dialog == Form5)
-        ok = Form5->Button1;
+    else if (auto* about = qobject_cast<TForm2*>(dialog))
+        ok = about->Button1;
+    else if (auto* results = qobject_cast<TForm3*>(dialog))
+        ok = results->Button1;
+    else if (auto* bestResults = qobject_cast<TForm5*>(dialog))
+        ok = bestResults->Button1;
     if (ok)
         desktop.Click(ok);
 }

@@ -217,10 +217,11 @@ Observation Observe(const TForm1& form, const ModalSteps& dialogs, const Desktop
     seen.messages = dialogs.messages.size();
     // The tester's program folder is writable, so the game is portable and keeps its results there.
     seen.kept = ReadBests(form.AppDir + QStringLiteral("vysledky.ini"));
-    seen.resultsShown = Form3 && seen.modal == Form3;
-    if (seen.resultsShown) {
-        seen.result = {Form3->_pp->Caption().toInt(), secondsIn(Form3->_cas->Caption())};
-        seen.newBestShown = !Form3->_best->isHidden();
+    const auto* results = qobject_cast<const TForm3*>(seen.modal.data());
+    seen.resultsShown = results;
+    if (results) {
+        seen.result = {results->_pp->Caption().toInt(), secondsIn(results->_cas->Caption())};
+        seen.newBestShown = !results->_best->isHidden();
     }
     return seen;
 }

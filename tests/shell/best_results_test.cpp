@@ -214,12 +214,13 @@ TEST_F(BestResultsWindowTest, tableShowsTheCurrentSetsBestAtEachLevel)
     QString caption;
     QString description;
     dialogs.whileModal = [&](TForm& dialog) {
-        ASSERT_EQ(&dialog, Form5);
-        caption = Form5->Caption();
-        description = QAccessible::queryAccessibleInterface(Form5)->text(QAccessible::Description);
+        const auto* table = qobject_cast<const TForm5*>(&dialog);
+        ASSERT_TRUE(table);
+        caption = table->Caption();
+        description = QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Description);
         for (std::size_t level = 0; level < kLevelCount; ++level)
-            rows << Form5->LevelNames[level]->Caption() + " | " + Form5->Attempts[level]->Caption() + " | "
-                        + Form5->Times[level]->Caption();
+            rows << table->LevelNames[level]->Caption() + " | " + table->Attempts[level]->Caption() + " | "
+                        + table->Times[level]->Caption();
     };
     choose(form->Vbr1);
     choose(form->Nejlepvsledky1);
@@ -247,7 +248,7 @@ TEST_F(BestResultsWindowTest, tableIsReachedAndLeftByKeys)
     };
     for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
         press(key);
-    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({Form5}));
+    EXPECT_EQ(dialogs.modalForms, QList<TForm*>({&form->BestResultsDialog()}));
     EXPECT_TRUE(closedByEscape);
 }
 

@@ -332,7 +332,7 @@ TEST_F(KeyboardTest, escapeClosesTheDialogsAsOkDoes)
     EXPECT_EQ(closedByEscape, QList<TForm*>({about, results}));
 
     choose(form->Nejlepvsledky1);
-    EXPECT_EQ(closedByEscape, QList<TForm*>({about, results, Form5}));
+    EXPECT_EQ(closedByEscape, QList<TForm*>({about, results, &form->BestResultsDialog()}));
 }
 
 TEST_F(KeyboardTest, enterPressesTheResultsDialogsOk)
