@@ -20,6 +20,11 @@ bool chosenBefore(const OneBasedArray<int, kMaxPairs>& pairs, int picture, int p
 
 } // namespace
 
+SetPictures ListSetFolder(const QString& setDir)
+{
+    return ListSetPictures(setDir + QLatin1String(kPicturePattern));
+}
+
 void Game::ChoosePictures()
 {
     state.Pairs.fill(kNone);
@@ -72,7 +77,7 @@ void Game::Deal()
         view.ClearSlot(slot);
     }
     // One listing serves every pair: a set may hold thousands of faces.
-    const SetPictures pictures = ListSetPictures(state.SetDir + QLatin1String(kPicturePattern));
+    const SetPictures pictures = listing(state.SetDir);
     state.BackFile = pictures.back.isEmpty() ? QString() : state.SetDir + pictures.back;
     for (int pair = 1; pair <= state.CardCount / 2; ++pair) {
         const PicturePair faces = facesOfPair(pictures, pair);

@@ -16,17 +16,22 @@
 // Each card's size when a client area of this size holds a grid of cols × rows.
 QSize CardSize(QSize client, int cols, int rows);
 
+// The pictures of a set folder (ending with a slash), listed when a set is counted and at every deal.
+using SetListing = std::function<SetPictures(const QString& setDir)>;
+SetPictures ListSetFolder(const QString& setDir);
+
 class Game {
 public:
     // Whether a finished game is a new best: the session's to say.
     using BestJudge = std::function<bool(const GameResult& result)>;
 
     explicit Game(GameView& view, GameClock clock = SteadyClockMs, RandomDraw random = Random,
-                  BestJudge isNewBest = {})
+                  BestJudge isNewBest = {}, SetListing listing = ListSetFolder)
         : view(view)
         , clock(std::move(clock))
         , random(std::move(random))
         , isNewBest(std::move(isNewBest))
+        , listing(std::move(listing))
     {
     }
     Game(const Game&) = delete;
@@ -87,5 +92,6 @@ private:
     GameClock clock;
     RandomDraw random;
     BestJudge isNewBest;
+    SetListing listing;
     Board state;
 };

@@ -3,9 +3,11 @@
 
 #include <QDir>
 
-Session::Session(GameView& view, GameClock clock, RandomDraw random, KeptBest keptBest)
+Session::Session(GameView& view, GameClock clock, RandomDraw random, KeptBest keptBest, SetListing listing)
     : keptBest(std::move(keptBest))
-    , play(view, std::move(clock), std::move(random), [this](const GameResult& result) { return isNewBest(result); })
+    , listing(listing)
+    , play(view, std::move(clock), std::move(random), [this](const GameResult& result) { return isNewBest(result); },
+           std::move(listing))
 {
     play.AskLevel(kLevels[kStartLevel]);
 }
@@ -15,16 +17,16 @@ QString Session::SetName() const
     return board().SetDir.isEmpty() ? QString() : QDir(board().SetDir).dirName();
 }
 
-int Session::PicturesIn(const QString& setDir, const PairFile& pairFile)
+int Session::picturesIn(const QString& setDir, const PairFile& pairFile) const
 {
     if (pairFile.present)
         return static_cast<int>(pairFile.pairs.size());
-    return CountPictures(setDir + QLatin1String(kPicturePattern));
+    return static_cast<int>(listing(setDir).faces.size());
 }
 
 CommandReport Session::Start(const ChosenSet& set)
 {
-    use(set, PicturesIn(set.folder, set.pairFile));
+    use(set, picturesIn(set.folder, set.pairFile));
     if (!play.HasEnoughPictures())
         return refusedInPlay(CommandOutcome::Refused);
     deal();
@@ -35,7 +37,7 @@ CommandReport Session::Start(const ChosenSet& set)
 CommandReport Session::ChooseSet(const ChosenSet& set)
 {
     play.StopPlay();
-    const int pictures = set.folder.isEmpty() ? 0 : PicturesIn(set.folder, set.pairFile);
+    const int pictures = set.folder.isEmpty() ? 0 : picturesIn(set.folder, set.pairFile);
     if (!play.EnoughPictures(pictures))
         return refused(CommandOutcome::EndsProgram, set.name, set.folder, pictures);
     use(set, pictures);
@@ -47,7 +49,7 @@ CommandReport Session::ChooseSet(const ChosenSet& set)
 CommandReport Session::ChooseNewSet(const ChosenSet& set)
 {
     CommandReport outcome;
-    outcome.pictures = PicturesIn(set.folder, set.pairFile);
+    outcome.pictures = picturesIn(set.folder, set.pairFile);
     const std::optional<LevelName> hardest = HardestLevelFor(outcome.pictures);
     if (!hardest) {
         outcome.kind = CommandOutcome::Refused;

@@ -39,15 +39,12 @@ public:
     using KeptBest = std::function<std::optional<BestResult>(const BestResultKey& key)>;
 
     explicit Session(GameView& view, GameClock clock = SteadyClockMs, RandomDraw random = Random,
-                     KeptBest keptBest = {});
+                     KeptBest keptBest = {}, SetListing listing = ListSetFolder);
 
     const Game& game() const { return play; }
     const Board& board() const { return play.board(); }
     // The set in play by its folder's name, as the best results know it; empty before one is used.
     QString SetName() const;
-
-    // The pictures a set deals: its pair file's pairs when it has one, else its faces.
-    static int PicturesIn(const QString& setDir, const PairFile& pairFile);
 
     // A session starts at the easiest level; another may be asked for before the start.
     void AskLevel(LevelName level) { play.AskLevel(kLevels[level]); }
@@ -77,6 +74,8 @@ public:
     QSize PlayedGrid() const { return play.PlayedGrid(); }
 
 private:
+    // The pictures a set deals: its pair file's pairs when it has one, else its faces.
+    int picturesIn(const QString& setDir, const PairFile& pairFile) const;
     // The set, or the set in play, refused for the level on the board.
     CommandReport refused(CommandOutcome kind, const QString& setName, const QString& setDir, int pictures) const;
     CommandReport refusedInPlay(CommandOutcome kind) const;
@@ -86,5 +85,6 @@ private:
     bool isNewBest(const GameResult& result) const;
 
     KeptBest keptBest;
+    SetListing listing;
     Game play;
 };

@@ -1,5 +1,6 @@
-// A game with a recording view, dealt from a set folder of empty files named like pictures (the game
-// only lists the folder), played by roads of steps as a person plays them through the window.
+// A game's session with a recording view, dealt from a set that exists only in the game's listing, or
+// where the listing is the point from a folder of empty files named like pictures, played by roads of
+// steps as a person plays them through the window.
 #include "RulesFixture.h"
 
 #include "Random.h"
@@ -42,6 +43,14 @@ bool isSize(const std::string& token, QSize& size)
     return true;
 }
 
+QStringList faceNames(int faces)
+{
+    QStringList names;
+    for (int face = 1; face <= faces; ++face)
+        names << QStringLiteral("face%1.jpg").arg(face, 2, 10, QLatin1Char('0'));
+    return names;
+}
+
 } // namespace
 
 std::string FlawlessRoad(int pairs)
@@ -54,14 +63,29 @@ std::string FlawlessRoad(int pairs)
     return road;
 }
 
-QString RulesFixture::makeSet(int faces, const QStringList& otherFiles)
+QString RulesFixture::makeSet(int faces, bool withBack)
+{
+    return listSet(faceNames(faces), withBack ? QStringLiteral("_o.jpg") : QString());
+}
+
+QString RulesFixture::listSet(const QStringList& faces, const QString& back)
+{
+    const QString folder = QStringLiteral("/nowhere/sada%1/").arg(++sets);
+    listedSets[folder] = SetPictures{faces, back};
+    return folder;
+}
+
+SetPictures RulesFixture::listing(const QString& setDir) const
+{
+    const auto listed = listedSets.find(setDir);
+    return listed != listedSets.end() ? listed->second : ListSetFolder(setDir);
+}
+
+QString RulesFixture::makeSetFolder(int faces, const QStringList& otherFiles)
 {
     const QString folder = dir.path() + QStringLiteral("/sada%1/").arg(++sets);
     EXPECT_TRUE(QDir().mkpath(folder));
-    QStringList names = otherFiles;
-    for (int face = 1; face <= faces; ++face)
-        names << QStringLiteral("face%1.jpg").arg(face, 2, 10, QLatin1Char('0'));
-    for (const QString& name : names) {
+    for (const QString& name : otherFiles + faceNames(faces)) {
         QFile file(folder + name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
     }
@@ -72,21 +96,22 @@ void RulesFixture::start(int faces, LevelName level)
 {
     generator.Seed(kSeed);
     session.AskLevel(level);
-    ASSERT_TRUE(startWith(makeSet(faces, {QStringLiteral("_o.jpg")}))) << "the set has too few pictures for the level";
+    ASSERT_TRUE(startWith(makeSet(faces))) << "the set has too few pictures for the level";
 }
 
 void RulesFixture::startPairs(int lines, LevelName level)
 {
     std::vector<PicturePair> pairs;
-    QStringList files{QStringLiteral("_o.jpg")};
+    QStringList faces;
     for (int line = 1; line <= lines; ++line) {
         pairs.push_back({QStringLiteral("picture%1.jpg").arg(line, 2, 10, QLatin1Char('0')),
                          QStringLiteral("word%1.jpg").arg(line, 2, 10, QLatin1Char('0'))});
-        files << pairs.back().first << pairs.back().second;
+        faces << pairs.back().first << pairs.back().second;
     }
     generator.Seed(kSeed);
     session.AskLevel(level);
-    ASSERT_TRUE(startWith(makeSet(0, files), PairFile{true, {}, pairs, {}})) << "the set has too few pairs for the level";
+    ASSERT_TRUE(startWith(listSet(faces, QStringLiteral("_o.jpg")), PairFile{true, {}, pairs, {}}))
+        << "the set has too few pairs for the level";
 }
 
 bool RulesFixture::startWith(const QString& setFolder, const PairFile& pairFile)

@@ -1,5 +1,6 @@
-// A game with a recording view, dealt from a set folder of empty files named like pictures (the game
-// only lists the folder), played by roads of steps as a person plays them through the window.
+// A game's session with a recording view, dealt from a set that exists only in the game's listing, or
+// where the listing is the point from a folder of empty files named like pictures, played by roads of
+// steps as a person plays them through the window.
 #pragma once
 
 #include "RecordingView.h"
@@ -27,8 +28,10 @@ std::string FlawlessRoad(int pairs);
 
 class RulesFixture : public testing::Test {
 protected:
+    // A set the game lists but no disk holds: faces "face01.jpg" ..., and the back "_o.jpg" unless not.
+    QString makeSet(int faces, bool withBack = true);
     // A set folder of empty files: faces "face01.jpg" ... and the other files named; ends with a slash.
-    QString makeSet(int faces, const QStringList& otherFiles = {});
+    QString makeSetFolder(int faces, const QStringList& otherFiles);
     // Deals a game at the level from a set of that many faces, from a fixed seed.
     void start(int faces, LevelName level = VeryEasy);
     // The same from a set with a pair file of that many lines, each "pictureNN.jpg = wordNN.jpg"; the
@@ -67,11 +70,14 @@ protected:
     // The best results kept before the game, by set and level.
     BestResultTable kept;
     Session session{view, [this] { return clockMs; }, [this](int range) { return generator(range); },
-                    [this](const BestResultKey& key) { return BestOf(kept, key); }};
+                    [this](const BestResultKey& key) { return BestOf(kept, key); },
+                    [this](const QString& setDir) { return listing(setDir); }};
     const Game& game = session.game();
     QTemporaryDir dir;
 
 private:
+    QString listSet(const QStringList& faces, const QString& back);
+    SetPictures listing(const QString& setDir) const;
     void nameCards();
     bool dealt(const CommandReport& outcome);
     void step(const std::string& token);
@@ -79,5 +85,6 @@ private:
     QString cardsWhere(const std::function<bool(Slot)>& test) const;
 
     std::map<char, Slot> cards;
+    std::map<QString, SetPictures> listedSets;
     int sets = 0;
 };

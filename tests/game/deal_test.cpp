@@ -17,7 +17,7 @@ TEST_F(Dealing, seedPinsTheWholeDeal)
 {
     generator.Seed(2026);
     Randomize();
-    ASSERT_TRUE(startWith(makeSet(8, {"_o.jpg"})));
+    ASSERT_TRUE(startWith(makeSet(8)));
 
     QString pictures;
     for (int pair = 1; pair <= 6; ++pair)
@@ -51,7 +51,7 @@ TEST_P(DealingAtEveryLevel, putsEachPairOnTwoCellsOfTheGridAndUsesEveryPictureOn
     const int rows = kLevels[level].rows;
     const int pairs = cols * rows / 2;
     session.AskLevel(level);
-    ASSERT_TRUE(startWith(makeSet(pairs, {"_o.jpg"})));
+    ASSERT_TRUE(startWith(makeSet(pairs)));
     for (std::uint32_t seed = 1; seed <= 5; ++seed) {
         generator.Seed(seed);
         ASSERT_TRUE(newGame());
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, DealingAtEveryLevel,
 // the extension count, the back in capitals and other files do not.
 TEST_F(Dealing, eachPairShowsTheFaceItsPictureNumberPicksFromTheListing)
 {
-    const QString set = makeSet(13, {"_O.JPG", ".b.jpg", "A.JPG", "c.jpeg", "notes.txt"});
+    const QString set = makeSetFolder(13, {"_O.JPG", ".b.jpg", "A.JPG", "c.jpeg", "notes.txt"});
     QStringList listing = {".b.jpg", "A.JPG"};
     for (int face = 1; face <= 13; ++face)
         listing << QStringLiteral("face%1.jpg").arg(face, 2, 10, QLatin1Char('0'));
@@ -128,7 +128,7 @@ class TheBack : public Dealing, public testing::WithParamInterface<BackRow> {};
 
 TEST_P(TheBack, isTheSetsBackFileInAnyCaseAndNeverAFace)
 {
-    const QString set = makeSet(6, GetParam().files);
+    const QString set = makeSetFolder(6, GetParam().files);
     ASSERT_TRUE(startWith(set));
     EXPECT_EQ(game.board().BackFile, *GetParam().back ? set + GetParam().back : QString());
     for (const auto [col, row] : GridScan(4, 3))

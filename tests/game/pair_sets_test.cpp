@@ -104,7 +104,7 @@ TEST_F(PairSets, countTheLinesNotTheFaces)
 TEST_F(PairSets, aSetWithoutAPairFileAfterOneDealsEachFaceTwice)
 {
     startPairs(6);
-    ASSERT_TRUE(chooseSet(makeSet(6, {"_o.jpg"})));
+    ASSERT_TRUE(chooseSet(makeSet(6)));
     EXPECT_EQ(pictureOf('a'), pictureOf('A'));
     EXPECT_TRUE(game.board().PairLines.empty());
 }
@@ -112,7 +112,7 @@ TEST_F(PairSets, aSetWithoutAPairFileAfterOneDealsEachFaceTwice)
 // Without a back picture the board has no back file, and the window is still told to show each back.
 TEST_F(PairSets, aSetWithoutABackShowsBacksAllTheSame)
 {
-    ASSERT_TRUE(startWith(makeSet(6)));
+    ASSERT_TRUE(startWith(makeSet(6, false)));
     EXPECT_TRUE(game.board().BackFile.isEmpty());
     play("a b 1 2");
     EXPECT_EQ(view.at(card('a')).side, RecordingView::Side::Back);

@@ -114,7 +114,7 @@ TEST_F(Players, setChangeStartsFromTheFirstPlayerAndKeepsThePlayers)
 {
     startFor(3);
     play("a b 1 2 a A 1");
-    ASSERT_TRUE(chooseSet(makeSet(15, {QStringLiteral("_o.jpg")})));
+    ASSERT_TRUE(chooseSet(makeSet(15)));
     EXPECT_EQ(game.board().PlayerCount, 3);
     EXPECT_EQ(game.board().Player, 1);
     EXPECT_EQ(scores(game.board().PlayerPairs), "0 0 0");
