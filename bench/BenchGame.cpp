@@ -33,8 +33,8 @@ BenchGame::BenchGame(const QString& programFolder, QSize clientSize)
     main = &program->MainForm();
 
     for (const auto [col, row] : GridScan(kMaxCols, kMaxRows))
-        main->CardImages[col][row]->installEventFilter(this);
-    main->Form4->im->installEventFilter(this);
+        main->CardImage(col, row)->installEventFilter(this);
+    main->Preview()->im->installEventFilter(this);
 
     main->show();
     resizeClient(clientSize);
@@ -56,10 +56,10 @@ BenchGame::~BenchGame()
 
 void BenchGame::chooseSet(const QString& name)
 {
-    const int index = main->cb->Items().indexOf(name);
+    const int index = main->SetList()->Items().indexOf(name);
     if (index < 0)
         throw std::runtime_error("no picture set " + name.toStdString());
-    main->cb->SetItemIndex(index);
+    main->SetList()->SetItemIndex(index);
     main->cbChange();
     if (setName() != name)
         throw std::runtime_error("could not choose the picture set " + name.toStdString());
@@ -90,7 +90,7 @@ TImage* BenchGame::cardWithFace(const QString& path)
 {
     for (const auto [col, row] : GridScan(main->board().Cols, main->board().Rows))
         if (main->board().Cards[col][row].FileName == path)
-            return main->CardImages[col][row];
+            return main->CardImage(col, row);
     return nullptr;
 }
 
@@ -108,7 +108,7 @@ void BenchGame::drawBoard()
 
 bool BenchGame::drawPreview()
 {
-    const TImage& im = *main->Form4->im;
+    const TImage& im = *main->Preview()->im;
     const int before = paints(im);
     QElapsedTimer waited;
     waited.start();
@@ -130,14 +130,14 @@ void BenchGame::playToTheEnd()
         for (const auto [col, row] : GridScan(form.board().Cols, form.board().Rows)) {
             if (form.board().Cards[col][row].Id != pair)
                 continue;
-            form.CardClick(*form.CardImages[col][row]);
-            form.CardImages[col][row]->repaint();
+            form.CardClick(*form.CardImage(col, row));
+            form.CardImage(col, row)->repaint();
         }
         // The pair check would tick after 100 ms; ticking it at once judges the pair the same way.
-        if (form.Ti.Enabled())
+        if (form.Timer(GameTimer::PairCheck).Enabled())
             form.TiTimer();
     }
-    while (form.Ti3.Enabled()) {
+    while (form.Timer(GameTimer::Blink).Enabled()) {
         form.Ti3Timer();
         drawBoard();
     }
@@ -153,7 +153,7 @@ int BenchGame::paints(const TImage& image) const
 bool BenchGame::allCardsPaintedSince(const QHash<const QObject*, int>& before) const
 {
     for (const auto [col, row] : GridScan(main->board().Cols, main->board().Rows)) {
-        const QObject* card = main->CardImages[col][row];
+        const QObject* card = main->CardImage(col, row);
         if (paintCount.value(card) == before.value(card))
             return false;
     }

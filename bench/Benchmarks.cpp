@@ -161,7 +161,7 @@ CardView cardView(BenchGame& game, const QString& set, const QString& face)
     dealSixByFive(game, set);
     CardView view;
     view.natural = ReadJpegFileHeader(face).uprightSize();
-    const PictureBox card = game.form().CardImages[1][1]->Box();
+    const PictureBox card = game.form().CardImage(1, 1)->Box();
     view.drawn = DevicePixels(DrawnSize(view.natural, card), card.ratio);
     view.scale = ScaleCovering(view.natural, view.drawn);
     return view;
@@ -171,7 +171,7 @@ CardView cardView(BenchGame& game, const QString& set, const QString& face)
 // area of the game's screen, frame and all, and decoded at the eighth that covers that size.
 CardView previewView(BenchGame& game, const QString& face)
 {
-    const TImage& im = *game.form().Form4->im;
+    const TImage& im = *game.form().Preview()->im;
     CardView view;
     view.natural = ReadJpegFileHeader(face).uprightSize();
     PictureBox box = im.Box();
@@ -271,7 +271,7 @@ void turn(BenchGame& game, const QString& set)
         const CardView view = cardView(game, set, face);
         const QSize decodedSize((view.natural.width() * view.scale + 7) / 8, (view.natural.height() * view.scale + 7) / 8);
         runRounds(state, [&](auto&& measure) {
-            form.Nov1->trigger();
+            form.CommandItem(MenuCommand::NewGame)->trigger();
             game.drawBoard();
             cache.Clear();
             game.settle();
@@ -305,7 +305,7 @@ void preview(BenchGame& game, const QString& set)
         game.playToTheEnd();
         game.settle();
         TForm1& form = game.form();
-        TForm4& window = *form.Form4;
+        TForm4& window = *form.Preview();
         PictureCache& cache = SharedPictureCache();
         const QString face = game.facePath(1);
         TImage* card = game.cardWithFace(face);
@@ -361,7 +361,7 @@ void relayout(BenchGame& game, const QString& set, bool finished)
             larger = !larger;
             cache.Clear();
             game.settle();
-            const TImage& card = *form.CardImages[1][1];
+            const TImage& card = *form.CardImage(1, 1);
             const QSize cardBefore(card.Width(), card.Height());
             const int messages = game.messageCount();
             const auto paints = paintsNow(game);

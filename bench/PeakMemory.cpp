@@ -44,10 +44,10 @@ void playGame(const QString& folder, bool openPreview)
         form.PreviewClick(*game.cardWithFace(game.facePath(1)));
         if (!game.drawPreview())
             throw std::runtime_error("the preview was not painted");
-        form.Form4->Hide();
+        form.Preview()->Hide();
         game.settle();
         // The window goes a few seconds after the preview closed; its timer is ticked instead of waited for.
-        RunHandler(form.Form4->ReleaseTimer.OnTimer());
+        RunHandler(form.Preview()->ReleaseTimer.OnTimer());
         std::printf("closed_preview_kb %ld\n", ResidentKb());
     }
     std::printf("peak_kb %ld\n", PeakResidentKb());

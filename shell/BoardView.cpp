@@ -86,17 +86,7 @@ void TForm1::PairTurnedBack()
 
 void TForm1::RunTimer(GameTimer timer, bool run)
 {
-    switch (timer) {
-    case GameTimer::PairCheck:
-        Ti.SetEnabled(run);
-        break;
-    case GameTimer::TurnBack:
-        Ti2.SetEnabled(run);
-        break;
-    case GameTimer::Blink:
-        Ti3.SetEnabled(run);
-        break;
-    }
+    Timer(timer).SetEnabled(run);
 }
 
 void TForm1::HidePreview()

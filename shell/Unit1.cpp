@@ -227,6 +227,38 @@ void TForm1::Velmitk1Click()
     changeLevel(VeryHard);
 }
 
+QAction* TForm1::CommandItem(MenuCommand command) const
+{
+    switch (command) {
+    case MenuCommand::NewGame:
+        return Nov1;
+    case MenuCommand::AddSet:
+        return Pidatsadu1;
+    case MenuCommand::BestResults:
+        return Nejlepvsledky1;
+    case MenuCommand::End:
+        return KOnec1;
+    case MenuCommand::ChooseSet:
+        return Vbr1;
+    case MenuCommand::About:
+        return Oprogramu1;
+    }
+    return nullptr;
+}
+
+const TTimer& TForm1::Timer(GameTimer timer) const
+{
+    switch (timer) {
+    case GameTimer::PairCheck:
+        return Ti;
+    case GameTimer::TurnBack:
+        return Ti2;
+    case GameTimer::Blink:
+        break;
+    }
+    return Ti3;
+}
+
 QAction* TForm1::LevelItem(LevelName level) const
 {
     const std::array<QAction*, kLevelCount> items{Lehk1, Lehk2, Stedn1, k1, Velmitk1};

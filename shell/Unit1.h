@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 enum class LeftOutReason;
 struct NewSetResult;
@@ -26,6 +27,9 @@ class TForm4;
 class TForm5;
 class TImage;
 class TLabel;
+
+// The menu's commands other than the levels and the players.
+enum class MenuCommand { NewGame, AddSet, BestResults, End, ChooseSet, About };
 
 // The card control of each slot, CardImages[column][row], both from 1.
 using CardImageGrid = OneBasedArray<OneBasedArray<TImage*, kMaxRows>, kMaxCols>;
@@ -47,37 +51,20 @@ public:
     TForm3& ResultsDialog();
     TForm5& BestResultsDialog();
 
-    CardImageGrid CardImages; // owned by the window, one for every slot from start-up on
-    QString AppDir;           // ends with a slash
-
-    // Controls
-    TComboBox* cb = nullptr;
-    TTimer Ti;
-    TTimer Ti2;
-    TTimer Ti3;
-    QAction* Nov1;
-    QAction* Pidatsadu1;
-    QAction* Nejlepvsledky1;
-    QAction* KOnec1;
-    QAction* Lehk1;
-    QAction* Lehk2;
-    QAction* Stedn1;
-    QAction* k1;
-    QAction* Velmitk1;
-    // The number of players, one to four: a radio group after the levels.
-    QAction* Players1;
-    QAction* Players2;
-    QAction* Players3;
-    QAction* Players4;
-    QAction* Vbr1;
-    QAction* Oprogramu1;
-    TForm4* Form4 = nullptr;
-    // The keyboard's way over the board.
-    BoardKeys* boardKeys;
-    // What screen readers are told that no card says: how a turn came out, which set was chosen.
-    Announcer* announcer;
-    // Below the board while several players play: whose turn it is and each player's pairs.
-    TLabel* playersLine;
+    // What the window offers those who drive it as a person would: its menu items, the set list, the
+    // card controls, the timers of play and the preview, the keyboard's way over the board and what
+    // screen readers are told.
+    QAction* CommandItem(MenuCommand command) const;
+    TComboBox* SetList() const { return cb; }
+    TImage* CardImage(int col, int row) const { return CardImages[col][row]; }
+    const TTimer& Timer(GameTimer timer) const;
+    TTimer& Timer(GameTimer timer) { return const_cast<TTimer&>(std::as_const(*this).Timer(timer)); }
+    TForm4* Preview() const { return Form4; }
+    BoardKeys* Keys() const { return boardKeys; }
+    Announcer* Announcements() const { return announcer; }
+    TLabel* PlayersLine() const { return playersLine; }
+    // Where the program is; ends with a slash.
+    const QString& ProgramFolder() const { return AppDir; }
 
     // Start-up
     void FormCreate(StartAhead& ahead);
@@ -124,6 +111,39 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    CardImageGrid CardImages; // owned by the window, one for every slot from start-up on
+    QString AppDir;           // ends with a slash
+
+    // Controls
+    TComboBox* cb = nullptr;
+    TTimer Ti;
+    TTimer Ti2;
+    TTimer Ti3;
+    QAction* Nov1;
+    QAction* Pidatsadu1;
+    QAction* Nejlepvsledky1;
+    QAction* KOnec1;
+    QAction* Lehk1;
+    QAction* Lehk2;
+    QAction* Stedn1;
+    QAction* k1;
+    QAction* Velmitk1;
+    // The number of players, one to four: a radio group after the levels.
+    QAction* Players1;
+    QAction* Players2;
+    QAction* Players3;
+    QAction* Players4;
+    QAction* Vbr1;
+    QAction* Oprogramu1;
+    TForm4* Form4 = nullptr;
+    // The keyboard's way over the board.
+    BoardKeys* boardKeys;
+    // What screen readers are told that no card says: how a turn came out, which set was chosen.
+    Announcer* announcer;
+    // Below the board while several players play: whose turn it is and each player's pairs.
+    TLabel* playersLine;
+
+
     // What the game tells, shown on the board and in the other windows.
     QSize ClientSize() const override;
     void ClearSlot(Slot slot) override;

@@ -43,7 +43,7 @@ Step card(int col, int row)
 bool listHasTheKeyboard(const TForm1& form)
 {
     const QWidget* target = KeyboardTarget();
-    return target && (target == form.cb || form.cb->isAncestorOf(target));
+    return target && (target == form.SetList() || form.SetList()->isAncestorOf(target));
 }
 
 bool barHighlighted(const TForm1& form)
@@ -113,7 +113,7 @@ std::optional<Step> ChosenSteps::Next(const TForm1& form)
         if (x11)
             addTitles(choices, 3 * style.menus);
         addSize(form, choices);
-        if (form.Form4->Visible())
+        if (form.Preview()->Visible())
             choices.push_back({5 * style.cards, {StepKind::Picture, {}}});
     }
     return pick(choices);
@@ -129,8 +129,10 @@ void ChosenSteps::addKeys(Choices& choices, std::initializer_list<std::pair<unsi
 // A running timer ticks soon, as soon in a run that plays as in one that explores.
 void ChosenSteps::addTicks(const TForm1& form, Choices& choices) const
 {
-    const std::pair<const TTimer*, const char*> timers[] = {
-        {&form.Ti, "Ti"}, {&form.Ti2, "Ti2"}, {&form.Ti3, "Ti3"}, {&form.Form4->ReleaseTimer, "Release"}};
+    const std::pair<const TTimer*, const char*> timers[] = {{&form.Timer(GameTimer::PairCheck), "Ti"},
+                                                            {&form.Timer(GameTimer::TurnBack), "Ti2"},
+                                                            {&form.Timer(GameTimer::Blink), "Ti3"},
+                                                            {&form.Preview()->ReleaseTimer, "Release"}};
     const unsigned running[] = {30, 20, 20, 2};
     for (std::size_t timer = 0; timer < std::size(timers); ++timer)
         choices.push_back({timers[timer].first->Enabled() ? running[timer] * style.cards : 0u,
@@ -168,7 +170,8 @@ void ChosenSteps::addCards(const TForm1& form, Choices& choices)
         return;
     const int id = form.board().Cards[form.board().FirstCol][form.board().FirstRow].Id;
     for (const Slot slot : inPlay) {
-        if (form.board().Cards[slot.col][slot.row].Id == id && (slot.col != form.board().FirstCol || slot.row != form.board().FirstRow))
+        if (form.board().Cards[slot.col][slot.row].Id == id
+            && (slot.col != form.board().FirstCol || slot.row != form.board().FirstRow))
             choices.push_back({15 * style.cards, card(slot.col, slot.row)});
     }
 }
@@ -262,9 +265,9 @@ void ChosenSteps::addLevel(const TForm1& form, Choices& choices, unsigned weight
 
 void ChosenSteps::addSetList(const TForm1& form, Choices& choices)
 {
-    if (!form.cb->Visible())
+    if (!form.SetList()->Visible())
         return;
-    choices.push_back({2, {StepKind::Pick, {}, 1 + static_cast<int>(random() % std::max(1, form.cb->count()))}});
+    choices.push_back({2, {StepKind::Pick, {}, 1 + static_cast<int>(random() % std::max(1, form.SetList()->count()))}});
     if (!listHasTheKeyboard(form))
         return;
     for (const char letter : std::string_view(kLetters))
@@ -303,15 +306,22 @@ void ChosenSteps::addOpenMenu(const TForm1& form, Choices& choices)
     if (open.isEmpty())
         return;
     const QList<QAction*> shown = MenuTitle(form, open)->menu()->actions();
-    const std::pair<QAction*, const char*> items[] = {
-        {form.Nov1, "Nov1"},         {form.Pidatsadu1, "Pidatsadu1"},         {form.Nejlepvsledky1, "Nejlepvsledky1"},
-        {form.Lehk1, "Lehk1"},
-        {form.Lehk2, "Lehk2"},       {form.Stedn1, "Stedn1"},                 {form.k1, "k1"},
-        {form.Velmitk1, "Velmitk1"}, {form.KOnec1, "KOnec1"},                 {form.Players1, "Players1"},
-        {form.Players2, "Players2"}, {form.Players3, "Players3"},             {form.Players4, "Players4"}};
+    const std::pair<QAction*, const char*> items[] = {{form.CommandItem(MenuCommand::NewGame), "Nov1"},
+                                                      {form.CommandItem(MenuCommand::AddSet), "Pidatsadu1"},
+                                                      {form.CommandItem(MenuCommand::BestResults), "Nejlepvsledky1"},
+                                                      {form.LevelItem(VeryEasy), "Lehk1"},
+                                                      {form.LevelItem(Easy), "Lehk2"},
+                                                      {form.LevelItem(Medium), "Stedn1"},
+                                                      {form.LevelItem(Hard), "k1"},
+                                                      {form.LevelItem(VeryHard), "Velmitk1"},
+                                                      {form.CommandItem(MenuCommand::End), "KOnec1"},
+                                                      {form.PlayersItem(1), "Players1"},
+                                                      {form.PlayersItem(2), "Players2"},
+                                                      {form.PlayersItem(3), "Players3"},
+                                                      {form.PlayersItem(4), "Players4"}};
     const bool mayEnd = random() % 20 == 0;
     for (const auto& [item, name] : items) {
-        if (shown.contains(item) && (item != form.KOnec1 || mayEnd))
+        if (shown.contains(item) && (item != form.CommandItem(MenuCommand::End) || mayEnd))
             choices.push_back({4, {StepKind::Menu, QString::fromLatin1(name)}});
     }
 }
@@ -320,7 +330,8 @@ void ChosenSteps::addOpenMenu(const TForm1& form, Choices& choices)
 void ChosenSteps::addSize(const TForm1& form, Choices& choices)
 {
     const QSize size = kSizes[random() % std::size(kSizes)];
-    choices.push_back({form.Ti3.Enabled() ? 20 * style.cards : 2 * style.keys, {StepKind::Size, {}, size.width(), size.height()}});
+    choices.push_back({form.Timer(GameTimer::Blink).Enabled() ? 20 * style.cards : 2 * style.keys,
+                       {StepKind::Size, {}, size.width(), size.height()}});
 }
 
 Step ChosenSteps::pick(const Choices& choices)

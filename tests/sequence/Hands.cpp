@@ -78,8 +78,8 @@ void Hands::Perform(const Step& step)
         pressOk();
         break;
     case StepKind::Picture:
-        if (form.Form4->Visible())
-            desktop.Click(form.Form4->im);
+        if (form.Preview()->Visible())
+            desktop.Click(form.Preview()->im);
         break;
     case StepKind::Size:
         form.resize(step.first, step.second);
@@ -100,7 +100,7 @@ void Hands::clickOnBoard(QPoint at)
 // there, to take the click.
 void Hands::clickCard(int col, int row)
 {
-    const TImage& card = *form.CardImages[col][row];
+    const TImage& card = *form.CardImage(col, row);
     clickOnBoard(QPoint(card.Left() + card.Width() / 2, card.Top() + card.Height() / 2));
 }
 
@@ -131,7 +131,7 @@ void Hands::clickTitle(QAction* title)
 // list is hidden or has no such item.
 void Hands::pickFromList(int item)
 {
-    TComboBox& list = *form.cb;
+    TComboBox& list = *form.SetList();
     if (!list.Visible())
         return;
     QAbstractItemView* view = list.view();
@@ -165,7 +165,7 @@ void Hands::pressOk()
 // A tick as the timer would deliver it, only while it runs.
 void Hands::tick(const QString& timer)
 {
-    TTimer* ticking = timerNamed(timer);
+    const TTimer* ticking = timerNamed(timer);
     if (ticking->Enabled())
         RunHandler(ticking->OnTimer());
     desktop.Settle();
@@ -174,19 +174,30 @@ void Hands::tick(const QString& timer)
 QAction* Hands::menuItem(const QString& name) const
 {
     const std::map<QString, QAction*> items = {
-        {"Nov1", form.Nov1},         {"Nejlepvsledky1", form.Nejlepvsledky1}, {"KOnec1", form.KOnec1},
-        {"Pidatsadu1", form.Pidatsadu1},
-        {"Lehk1", form.Lehk1},       {"Lehk2", form.Lehk2},                   {"Stedn1", form.Stedn1},
-        {"k1", form.k1},             {"Velmitk1", form.Velmitk1},             {"Vbr1", form.Vbr1},
-        {"Oprogramu1", form.Oprogramu1}, {"Players1", form.Players1},         {"Players2", form.Players2},
-        {"Players3", form.Players3}, {"Players4", form.Players4},
+        {"Nov1", form.CommandItem(MenuCommand::NewGame)},
+        {"Nejlepvsledky1", form.CommandItem(MenuCommand::BestResults)},
+        {"KOnec1", form.CommandItem(MenuCommand::End)},
+        {"Pidatsadu1", form.CommandItem(MenuCommand::AddSet)},
+        {"Lehk1", form.LevelItem(VeryEasy)},
+        {"Lehk2", form.LevelItem(Easy)},
+        {"Stedn1", form.LevelItem(Medium)},
+        {"k1", form.LevelItem(Hard)},
+        {"Velmitk1", form.LevelItem(VeryHard)},
+        {"Vbr1", form.CommandItem(MenuCommand::ChooseSet)},
+        {"Oprogramu1", form.CommandItem(MenuCommand::About)},
+        {"Players1", form.PlayersItem(1)},
+        {"Players2", form.PlayersItem(2)},
+        {"Players3", form.PlayersItem(3)},
+        {"Players4", form.PlayersItem(4)},
     };
     return items.at(name);
 }
 
-TTimer* Hands::timerNamed(const QString& name) const
+const TTimer* Hands::timerNamed(const QString& name) const
 {
-    const std::map<QString, TTimer*> timers = {
-        {"Ti", &form.Ti}, {"Ti2", &form.Ti2}, {"Ti3", &form.Ti3}, {"Release", &form.Form4->ReleaseTimer}};
+    const std::map<QString, const TTimer*> timers = {{"Ti", &form.Timer(GameTimer::PairCheck)},
+                                                     {"Ti2", &form.Timer(GameTimer::TurnBack)},
+                                                     {"Ti3", &form.Timer(GameTimer::Blink)},
+                                                     {"Release", &form.Preview()->ReleaseTimer}};
     return timers.at(name);
 }

@@ -27,7 +27,7 @@ private:
     void pressOk();
     void tick(const QString& timer);
     QAction* menuItem(const QString& name) const;
-    TTimer* timerNamed(const QString& name) const;
+    const TTimer* timerNamed(const QString& name) const;
 
     TForm1& form;
     Desktop& desktop;

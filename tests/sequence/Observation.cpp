@@ -40,11 +40,11 @@ KeyboardPlace placeOf(const QWidget* target, const TForm1& form)
         return KeyboardPlace::Dialog;
     if (target == form.ClientArea())
         return KeyboardPlace::Board;
-    if (within(target, form.cb))
+    if (within(target, form.SetList()))
         return KeyboardPlace::SetList;
     if (qobject_cast<const QMenuBar*>(target) && target->window() == &form)
         return KeyboardPlace::MenuBar;
-    if (within(target, form.Form4))
+    if (within(target, form.Preview()))
         return KeyboardPlace::Preview;
     return KeyboardPlace::Elsewhere;
 }
@@ -78,7 +78,7 @@ void observeSlots(const TForm1& form, Observation& seen)
 {
     for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
         const TCard& card = form.board().Cards[col][row];
-        const TImage& image = *form.CardImages[col][row];
+        const TImage& image = *form.CardImage(col, row);
         SlotSeen& slot = seen.cells[Observation::index(col, row)];
         slot.id = card.Id;
         slot.fileName = card.FileName;
@@ -132,8 +132,8 @@ int secondsIn(const QString& time)
 
 bool pictureInSight(const TForm1& form, const Desktop& desktop)
 {
-    QWidget* picture = form.Form4->im;
-    return desktop.WidgetAt(form.Form4, picture->mapTo(form.Form4, picture->rect().center())) == picture;
+    QWidget* picture = form.Preview()->im;
+    return desktop.WidgetAt(form.Preview(), picture->mapTo(form.Preview(), picture->rect().center())) == picture;
 }
 
 } // namespace
@@ -190,24 +190,24 @@ Observation Observe(const TForm1& form, const ModalSteps& dialogs, const Desktop
     seen.player = form.board().Player;
     for (int player = 1; player <= seen.playerCount; ++player)
         seen.playersPairs += form.board().PlayerPairs[player];
-    seen.blinking = form.Ti3.Enabled();
-    seen.turningBack = form.Ti2.Enabled();
+    seen.blinking = form.Timer(GameTimer::Blink).Enabled();
+    seen.turningBack = form.Timer(GameTimer::TurnBack).Enabled();
     seen.caption = form.Caption();
     seen.setDir = form.board().SetDir;
     seen.backFile = form.board().BackFile;
 
-    seen.markShown = form.boardKeys->MarkShown();
-    seen.markSlot = form.boardKeys->FocusedSlot();
+    seen.markShown = form.Keys()->MarkShown();
+    seen.markSlot = form.Keys()->FocusedSlot();
     seen.markRect = markRect(form);
 
     const QWidget* target = KeyboardTarget();
     seen.place = placeOf(target, form);
     seen.keyboardWidget = target ? QString::fromLatin1(target->metaObject()->className()) : QString();
-    seen.listShown = form.cb->Visible();
+    seen.listShown = form.SetList()->Visible();
     seen.popupOpen = QApplication::activePopupWidget() != nullptr;
     seen.modal = QApplication::activeModalWidget();
     seen.modalTitle = seen.modal ? seen.modal->windowTitle() : QString();
-    seen.previewShown = form.Form4->Visible();
+    seen.previewShown = form.Preview()->Visible();
     seen.pictureInSight = seen.previewShown && pictureInSight(form, desktop);
     auto* bar = form.findChild<QMenuBar*>();
     seen.barHighlighted = bar && bar->activeAction();
@@ -216,7 +216,7 @@ Observation Observe(const TForm1& form, const ModalSteps& dialogs, const Desktop
     seen.titlesInSight = titlesInSight(form, *bar, desktop);
     seen.messages = dialogs.messages.size();
     // The tester's program folder is writable, so the game is portable and keeps its results there.
-    seen.kept = ReadBests(form.AppDir + QStringLiteral("vysledky.ini"));
+    seen.kept = ReadBests(form.ProgramFolder() + QStringLiteral("vysledky.ini"));
     const auto* results = qobject_cast<const TForm3*>(seen.modal.data());
     seen.resultsShown = results;
     if (results) {

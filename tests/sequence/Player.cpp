@@ -114,14 +114,15 @@ void ProgramRun::start()
     SetRandSeed(world.seed);
     // The player then chooses the world's number of players, which deals again.
     if (form->Caption().startsWith(kCaptionWithSet)) {
-        form->Nov1->trigger();
+        form->CommandItem(MenuCommand::NewGame)->trigger();
         if (world.players > 1)
             form->PlayersItem(world.players)->trigger();
     }
     // Time stands still for the keys too: the rest of a name typed goes on until a key that types nothing.
-    form->boardKeys->SetTypingClock([] { return qint64(0); });
+    form->Keys()->SetTypingClock([] { return qint64(0); });
     timers = std::make_unique<FrozenTimers>();
-    for (const TTimer* timer : {&form->Ti, &form->Ti2, &form->Ti3, &form->Form4->ReleaseTimer})
+    for (const TTimer* timer : {&form->Timer(GameTimer::PairCheck), &form->Timer(GameTimer::TurnBack),
+                                &form->Timer(GameTimer::Blink), &form->Preview()->ReleaseTimer})
         timers->Freeze(*timer);
     hands = std::make_unique<Hands>(*form, *desktop);
     dialogs.whileOpen = [this](QWidget& dialog) { playWhileOpen(dialog); };

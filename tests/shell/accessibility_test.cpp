@@ -25,7 +25,7 @@ protected:
     }
 
     static QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-    QString nameOf(int col, int row) const { return accessible(form->CardImages[col][row])->text(QAccessible::Name); }
+    QString nameOf(int col, int row) const { return accessible(form->CardImage(col, row))->text(QAccessible::Name); }
     QString faceOf(QPoint slot) const
     {
         return QFileInfo(form->board().Cards[slot.x()][slot.y()].FileName).completeBaseName();
@@ -49,11 +49,11 @@ TEST_F(AccessibilityTest, boardIsOneGroupOfCardsInSlotOrder)
     EXPECT_EQ(board->text(QAccessible::Description), "4 × 3");
     int previous = -1;
     for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows)) {
-        const int index = board->indexOfChild(accessible(form->CardImages[col][row]));
+        const int index = board->indexOfChild(accessible(form->CardImage(col, row)));
         EXPECT_GT(index, previous) << "card " << col << ',' << row;
         previous = index;
     }
-    EXPECT_EQ(accessible(form->CardImages[1][1])->role(), QAccessible::Button);
+    EXPECT_EQ(accessible(form->CardImage(1, 1))->role(), QAccessible::Button);
 }
 
 TEST_F(AccessibilityTest, namesFollowATurnWithoutGivingAwayFaceDownCards)
@@ -71,13 +71,13 @@ TEST_F(AccessibilityTest, namesFollowATurnWithoutGivingAwayFaceDownCards)
     expectOthersFaceDown({a});
 
     click(other.x(), other.y());
-    tick(form->Ti);
-    tick(form->Ti2);
+    tick(form->Timer(GameTimer::PairCheck));
+    tick(form->Timer(GameTimer::TurnBack));
     expectOthersFaceDown({});
 
     click(a.x(), a.y());
     click(partner.x(), partner.y());
-    tick(form->Ti);
+    tick(form->Timer(GameTimer::PairCheck));
     EXPECT_EQ(nameOf(1, 1), "Karta 1 v řadě 1: " + faceOf(a) + ", nalezená dvojice");
     EXPECT_EQ(nameOf(partner.x(), partner.y()),
               QStringLiteral("Karta %1 v řadě %2: ").arg(partner.x()).arg(partner.y()) + faceOf(partner)
@@ -87,7 +87,7 @@ TEST_F(AccessibilityTest, namesFollowATurnWithoutGivingAwayFaceDownCards)
 
 TEST_F(AccessibilityTest, pressingACardTurnsItAsAClickDoes)
 {
-    QAccessibleActionInterface* actions = accessible(form->CardImages[2][3])->actionInterface();
+    QAccessibleActionInterface* actions = accessible(form->CardImage(2, 3))->actionInterface();
     ASSERT_NE(actions, nullptr);
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(form->board().TurnState, 1);
@@ -96,7 +96,7 @@ TEST_F(AccessibilityTest, pressingACardTurnsItAsAClickDoes)
 
 TEST_F(AccessibilityTest, emptyCellSaysItIsEmpty)
 {
-    choose(form->k1);
+    choose(form->LevelItem(Hard));
     int empty = 0;
     for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows))
         if (form->board().Cards[col][row].Id == kNone) {
@@ -113,25 +113,26 @@ TEST_F(AccessibilityTest, windowsHaveTheRolesOfTheirKind)
     EXPECT_EQ(accessible(about)->role(), QAccessible::Dialog);
     EXPECT_EQ(accessible(results)->role(), QAccessible::Dialog);
 
-    choose(form->Oprogramu1);
+    choose(form->CommandItem(MenuCommand::About));
     EXPECT_EQ(accessible(about)->text(QAccessible::Description),
               "Zapamo Tým Zapamo Pexeso s vlastními obrázky 1.0.2 - 10. 2. 2013");
     findEveryPair();
     for (int step = 0; step < 6; ++step)
-        tick(form->Ti3);
+        tick(form->Timer(GameTimer::Blink));
     const QString told = accessible(results)->text(QAccessible::Description);
     EXPECT_TRUE(told.startsWith("Počet pokusů: 6 Čas: ")) << told.toStdString();
 
     click(2, 2);
-    ASSERT_TRUE(form->Form4->Visible());
-    EXPECT_EQ(accessible(form->Form4)->role(), QAccessible::Window);
-    EXPECT_EQ(accessible(form->Form4)->text(QAccessible::Name), QFileInfo(form->board().Cards[2][2].FileName).fileName());
+    ASSERT_TRUE(form->Preview()->Visible());
+    EXPECT_EQ(accessible(form->Preview())->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(form->Preview())->text(QAccessible::Name),
+              QFileInfo(form->board().Cards[2][2].FileName).fileName());
 }
 
 // The set list is named whatever set it shows.
 TEST_F(AccessibilityTest, setListIsNamedByAnUnseenLabel)
 {
-    const auto labels = accessible(form->cb)->relations(QAccessible::Label);
+    const auto labels = accessible(form->SetList())->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.first().first->text(QAccessible::Name), "Sada obrázků");
     EXPECT_TRUE(labels.first().first->state().invisible) << "the label shows on the board";

@@ -61,7 +61,7 @@ protected:
     void addSet(const QString& folderPath)
     {
         questions.folder = folderPath;
-        choose(form->Pidatsadu1);
+        choose(form->CommandItem(MenuCommand::AddSet));
     }
 
     QTemporaryDir outside;
@@ -74,9 +74,9 @@ TEST_F(AddSetTest, addASetComesRightAfterNewAndEndStaysLast)
     start();
     QAction* hra = form->findChild<QMenuBar*>()->actions().value(0);
     ASSERT_TRUE(hra && hra->menu());
-    EXPECT_EQ(hra->menu()->actions().value(1), form->Pidatsadu1);
-    EXPECT_EQ(hra->menu()->actions().last(), form->KOnec1);
-    EXPECT_EQ(form->Pidatsadu1->text(), "Přidat sadu…");
+    EXPECT_EQ(hra->menu()->actions().value(1), form->CommandItem(MenuCommand::AddSet));
+    EXPECT_EQ(hra->menu()->actions().last(), form->CommandItem(MenuCommand::End));
+    EXPECT_EQ(form->CommandItem(MenuCommand::AddSet)->text(), "Přidat sadu…");
 }
 
 TEST_F(AddSetTest, aChosenFolderBecomesTheChosenDealtAndRememberedSet)
@@ -88,8 +88,8 @@ TEST_F(AddSetTest, aChosenFolderBecomesTheChosenDealtAndRememberedSet)
     addSet(photos("Výlet do ZOO", 8));
 
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
-    EXPECT_EQ(form->cb->Items(), QStringList({"abeceda", "Výlet do ZOO", "zvirata"}));
-    EXPECT_EQ(form->cb->Text(), "Výlet do ZOO");
+    EXPECT_EQ(form->SetList()->Items(), QStringList({"abeceda", "Výlet do ZOO", "zvirata"}));
+    EXPECT_EQ(form->SetList()->Text(), "Výlet do ZOO");
     EXPECT_EQ(form->Caption(), "Zapamo - Výlet do ZOO");
     EXPECT_EQ(form->board().SetDir, folder.path() + "Výlet do ZOO/");
     EXPECT_EQ(form->board().PictureCount, 8);
@@ -144,7 +144,7 @@ TEST_P(AddSetNameTest, anExistingSetIsNeverReplaced)
     folder.addSet("cisla", 6);
     QDir(folder.path()).mkdir("soubor-ne-sada");
     start();
-    const QStringList before = form->cb->Items();
+    const QStringList before = form->SetList()->Items();
     questions.names = c.answers;
 
     addSet(photos(QString::fromUtf8(c.folderName), 6));
@@ -153,9 +153,9 @@ TEST_P(AddSetNameTest, anExistingSetIsNeverReplaced)
     EXPECT_EQ(QDir(folder.path() + "cisla").entryList(QDir::Files).size(), 7U) << "the set was written over";
     if (c.setMade) {
         EXPECT_EQ(form->Caption(), QStringLiteral("Zapamo - ") + QString::fromUtf8(c.setMade));
-        EXPECT_EQ(form->cb->Items().size(), before.size() + 1);
+        EXPECT_EQ(form->SetList()->Items().size(), before.size() + 1);
     } else {
-        EXPECT_EQ(form->cb->Items(), before);
+        EXPECT_EQ(form->SetList()->Items(), before);
         EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
     }
     EXPECT_FALSE(Application.Terminated());
@@ -207,14 +207,14 @@ TEST_F(AddSetTest, aSetTooSmallForTheLevelIsAddedAndDealtAtTheHardestLevelItFill
 {
     folder.addSet("abeceda", 15);
     start();
-    choose(form->Velmitk1);
+    choose(form->LevelItem(VeryHard));
 
     addSet(photos("fotky", 10));
 
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], "Sada „fotky“ má 10 obrázků: hraje se s ní do obtížnosti „Střední“.");
     EXPECT_FALSE(Application.Terminated());
-    EXPECT_TRUE(form->Stedn1->isChecked());
+    EXPECT_TRUE(form->LevelItem(Medium)->isChecked());
     EXPECT_EQ(form->board().Cols, 5);
     EXPECT_EQ(form->board().Rows, 4);
     EXPECT_EQ(form->Caption(), "Zapamo - fotky");
@@ -231,7 +231,7 @@ TEST_F(AddSetTest, aSetTooSmallForAnyLevelIsAddedButTheGameGoesOn)
     EXPECT_TRUE(dialogs.messages[0].startsWith("Sada „fotky“ je přidána, ale má jen 4 ")) << dialogs.messages[0].toStdString();
     EXPECT_TRUE(dialogs.messages[0].contains("aspoň 6")) << dialogs.messages[0].toStdString();
     EXPECT_FALSE(Application.Terminated());
-    EXPECT_EQ(form->cb->Items(), QStringList({"abeceda", "fotky"}));
+    EXPECT_EQ(form->SetList()->Items(), QStringList({"abeceda", "fotky"}));
     EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
     EXPECT_EQ(form->Caption(), "Zapamo - ");
 }
@@ -262,7 +262,7 @@ TEST_F(AddSetTest, aFolderWithoutJpegPicturesAddsNoSet)
 
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("Ve složce „")) << dialogs.messages[0].toStdString();
-    EXPECT_EQ(form->cb->Items(), QStringList({"abeceda"}));
+    EXPECT_EQ(form->SetList()->Items(), QStringList({"abeceda"}));
     EXPECT_FALSE(QFileInfo::exists(folder.path() + "prazdna"));
 }
 
@@ -274,7 +274,7 @@ TEST_F(AddSetTest, aCancelledChooserChangesNothing)
     addSet(QString());
 
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(form->cb->Items(), QStringList({"abeceda"}));
+    EXPECT_EQ(form->SetList()->Items(), QStringList({"abeceda"}));
     EXPECT_FALSE(QFileInfo::exists(folder.settingsPath()));
 }
 

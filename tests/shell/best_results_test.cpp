@@ -41,8 +41,8 @@ protected:
             const QPoint other = notPartnerOf(first);
             click(first.x(), first.y());
             click(other.x(), other.y());
-            tick(form->Ti);
-            tick(form->Ti2);
+            tick(form->Timer(GameTimer::PairCheck));
+            tick(form->Timer(GameTimer::TurnBack));
         }
         findEveryPair();
         Shown shown;
@@ -57,7 +57,7 @@ protected:
                      results->Button1->geometry()};
         };
         for (int step = 0; step < 6; ++step)
-            tick(form->Ti3);
+            tick(form->Timer(GameTimer::Blink));
         dialogs.whileModal = nullptr;
         return shown;
     }
@@ -103,7 +103,7 @@ TEST_F(BestResultsWindowTest, resultsAreTheDesignGrownByTheRowsShown)
     folder.addSet("abeceda", 6);
     start();
     const Shown best = playGame(0);
-    form->Nov1->trigger();
+    form->CommandItem(MenuCommand::NewGame)->trigger();
     const Shown worse = playGame(2);
 
     ASSERT_FALSE(worse.newBest);
@@ -138,7 +138,8 @@ TEST_P(BeatingTheBest, onlyABetterGameIsRemembered)
 {
     const BeatRow& row = GetParam();
     folder.addSet("abeceda", 6);
-    const QByteArray settings = "[Form1]\nCB=0\n" + (row.keptInTheSettingsFile ? "[BestResults]\n" + row.before : QByteArray());
+    const QByteArray settings
+        = "[Form1]\nCB=0\n" + (row.keptInTheSettingsFile ? "[BestResults]\n" + row.before : QByteArray());
     folder.writeSettings(settings);
     if (!row.keptInTheSettingsFile)
         folder.writeBestResults("[BestResults]\n" + row.before);
@@ -173,13 +174,13 @@ TEST_F(BestResultsWindowTest, bestThatCannotBeWrittenSaysSo)
     start();
     findEveryPair();
     for (int step = 0; step < 5; ++step)
-        tick(form->Ti3);
+        tick(form->Timer(GameTimer::Blink));
     bool newBest = false;
     dialogs.whileModal = [&](TForm&) { newBest = !results->_best->isHidden(); };
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     {
         const WithoutWriteOverride permissionsBind;
-        tick(form->Ti3);
+        tick(form->Timer(GameTimer::Blink));
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(dialogs.messages.size(), 1);
@@ -198,8 +199,10 @@ TEST_F(BestResultsWindowTest, bestResultsCommandComesBetweenNewAndEnd)
     QAction* hra = form->findChild<QMenuBar*>()->actions().value(0);
     ASSERT_TRUE(hra && hra->menu());
     EXPECT_EQ(hra->text(), "Hra");
-    EXPECT_EQ(hra->menu()->actions(), QList<QAction*>({form->Nov1, form->Pidatsadu1, form->Nejlepvsledky1, form->KOnec1}));
-    EXPECT_EQ(form->Nejlepvsledky1->text(), "Nejlepší výsledky");
+    EXPECT_EQ(hra->menu()->actions(),
+              QList<QAction*>({form->CommandItem(MenuCommand::NewGame), form->CommandItem(MenuCommand::AddSet),
+                               form->CommandItem(MenuCommand::BestResults), form->CommandItem(MenuCommand::End)}));
+    EXPECT_EQ(form->CommandItem(MenuCommand::BestResults)->text(), "Nejlepší výsledky");
 }
 
 // One row a level, each with the set's best there or a dash; other sets' results do not show.
@@ -222,13 +225,15 @@ TEST_F(BestResultsWindowTest, tableShowsTheCurrentSetsBestAtEachLevel)
             rows << table->LevelNames[level]->Caption() + " | " + table->Attempts[level]->Caption() + " | "
                         + table->Times[level]->Caption();
     };
-    choose(form->Vbr1);
-    choose(form->Nejlepvsledky1);
-    EXPECT_FALSE(form->cb->Visible()) << "the set list stayed on the board";
+    choose(form->CommandItem(MenuCommand::ChooseSet));
+    choose(form->CommandItem(MenuCommand::BestResults));
+    EXPECT_FALSE(form->SetList()->Visible()) << "the set list stayed on the board";
     EXPECT_EQ(caption, "Nejlepší výsledky - abeceda");
-    EXPECT_EQ(rows, QStringList({"Velmi lehká | 9 | 1:23", "Lehká | — | —", "Střední | — | —", "Těžká | — | —",
-                                 "Velmi těžká | 30 | 1:02:05"}));
-    EXPECT_TRUE(description.startsWith("Obtížnost Pokusy Čas Velmi lehká 9 1:23 Lehká — —")) << description.toStdString();
+    EXPECT_EQ(rows,
+              QStringList({"Velmi lehká | 9 | 1:23", "Lehká | — | —", "Střední | — | —", "Těžká | — | —",
+                           "Velmi těžká | 30 | 1:02:05"}));
+    EXPECT_TRUE(description.startsWith("Obtížnost Pokusy Čas Velmi lehká 9 1:23 Lehká — —"))
+        << description.toStdString();
 }
 
 // F10, down to the third item of "Hra", Enter: the table opens, and Escape closes it.

@@ -46,10 +46,10 @@ TEST_P(DealAtEveryLevel, putsEachPairOnExactlyTwoCellsOfTheGrid)
         const bool inGrid = col <= cols && row <= rows;
         if (!inGrid) {
             EXPECT_EQ(card.Id, kNone);
-            EXPECT_FALSE(form->CardImages[col][row]->Visible());
+            EXPECT_FALSE(form->CardImage(col, row)->Visible());
             continue;
         }
-        EXPECT_TRUE(form->CardImages[col][row]->Visible());
+        EXPECT_TRUE(form->CardImage(col, row)->Visible());
         if (card.Id == kNone)
             ++emptyCells;
         else
@@ -85,9 +85,9 @@ TEST_F(DealTest, dealDecodesTheBackOnceAndNoFace)
     start();
     SharedPictureCache().Clear();
     const int before = SharedPictureCache().Decodes();
-    form->Velmitk1->trigger();
+    form->LevelItem(VeryHard)->trigger();
     EXPECT_EQ(SharedPictureCache().Decodes() - before, 1) << "thirty backs, one decode";
-    form->Nov1->trigger();
+    form->CommandItem(MenuCommand::NewGame)->trigger();
     EXPECT_EQ(SharedPictureCache().Decodes() - before, 1) << "the next deal finds the back decoded";
 }
 
@@ -98,7 +98,7 @@ TEST_F(DealTest, cardsShowTheBackAndTheirFaceIsAPictureOfTheSet)
     const TCard& card = form->board().Cards[1][1];
     EXPECT_FALSE(faceUp(1, 1));
     EXPECT_TRUE(card.FileName.startsWith(folder.path() + "abeceda/face"));
-    EXPECT_EQ(form->CardImages[1][1]->Cursor(), TCursor::crHandPoint);
+    EXPECT_EQ(form->CardImage(1, 1)->Cursor(), TCursor::crHandPoint);
 }
 
 // Pair number n shows the n-th face of the set in its sorted listing: hidden faces count, read-only
@@ -115,7 +115,7 @@ TEST_F(DealTest, eachPairShowsTheFaceItsNumberPicksFromTheListing)
     for (int n = 1; n <= 13; ++n)
         listing << QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0'));
     start();
-    form->Velmitk1->trigger();
+    form->LevelItem(VeryHard)->trigger();
 
     ASSERT_EQ(form->board().PictureCount, 15);
     int cards = 0;
@@ -143,7 +143,7 @@ TEST_F(DealTest, spareCellOfTheFiveByFiveGridShowsNothingAndIgnoresClicks)
             row = r;
         }
     ASSERT_NE(col, 0);
-    TImage& spare = *form->CardImages[col][row];
+    TImage& spare = *form->CardImage(col, row);
     EXPECT_TRUE(spare.Picture.Image().isNull());
     click(col, row);
     EXPECT_EQ(form->board().TurnState, 0);
@@ -158,7 +158,7 @@ TEST_F(DealTest, smallerLevelHidesTheCellsOutsideItsGrid)
     dealGrid(4, 3);
     form->FormResize();
     for (const auto [col, row] : GridScan(kMaxCols, kMaxRows))
-        EXPECT_EQ(form->CardImages[col][row]->Visible(), col <= 4 && row <= 3) << col << "," << row;
+        EXPECT_EQ(form->CardImage(col, row)->Visible(), col <= 4 && row <= 3) << col << "," << row;
 }
 
 struct LayoutCase {
@@ -177,7 +177,7 @@ TEST_P(LayoutTest, placesCardsOnTheGridWithTwentyPixelMargins)
     start(c.client);
     ASSERT_EQ(form->ClientWidth(), c.client.width());
     ASSERT_EQ(form->ClientHeight(), c.client.height());
-    const TImage& image = *form->CardImages[c.col][c.row];
+    const TImage& image = *form->CardImage(c.col, c.row);
     EXPECT_EQ(QRect(image.Left(), image.Top(), image.Width(), image.Height()), c.expected);
     EXPECT_TRUE(image.Proportional());
     EXPECT_TRUE(image.Stretch());
@@ -200,7 +200,7 @@ TEST_F(DealTest, resizeReLaysTheGridAtOnce)
     start(QSize(800, 600));
     form->SetClientWidth(1020);
     form->SetClientHeight(620);
-    const TImage& image = *form->CardImages[4][3];
+    const TImage& image = *form->CardImage(4, 3);
     EXPECT_EQ(QRect(image.Left(), image.Top(), image.Width(), image.Height()), QRect(770, 420, 230, 180));
 }
 

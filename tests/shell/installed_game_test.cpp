@@ -34,7 +34,7 @@ protected:
     void endGame()
     {
         const WithoutWriteOverride permissionsBind;
-        choose(form->KOnec1);
+        choose(form->CommandItem(MenuCommand::End));
     }
 };
 
@@ -49,18 +49,18 @@ TEST_F(InstalledGameTest, usersSetsJoinTheShippedOnesAndASameNamedOneWins)
     QFile::setPermissions(home.addSet("jen-cteni", 8), kReadOnlyFolder);
 
     TForm1& game = startInstalled();
-    EXPECT_EQ(game.cb->Items(), QStringList({"abeceda", "cisla", "Moje fotky"}));
-    EXPECT_EQ(game.AppDir, folder.path());
+    EXPECT_EQ(game.SetList()->Items(), QStringList({"abeceda", "cisla", "Moje fotky"}));
+    EXPECT_EQ(game.ProgramFolder(), folder.path());
     // The default set is the user's own "abeceda".
     EXPECT_EQ(game.board().SetDir, home.setFolder() + "abeceda/");
     EXPECT_EQ(game.board().BackFile, home.setFolder() + "abeceda/_o.jpg");
     EXPECT_EQ(game.board().PictureCount, 7);
 
-    choose(game.Vbr1);
+    choose(game.CommandItem(MenuCommand::ChooseSet));
     type("c");
     EXPECT_EQ(game.Caption(), "Zapamo - cisla");
     EXPECT_EQ(game.board().SetDir, folder.path() + "cisla/");
-    choose(game.Vbr1);
+    choose(game.CommandItem(MenuCommand::ChooseSet));
     type("m");
     EXPECT_EQ(game.Caption(), "Zapamo - Moje fotky");
     EXPECT_EQ(game.board().SetDir, home.setFolder() + "Moje fotky/");
@@ -78,7 +78,7 @@ TEST_F(InstalledGameTest, firstStartMakesTheUsersSetFolder)
         EXPECT_TRUE(QFileInfo(home.setFolder()).isDir());
         EXPECT_TRUE(QDir(home.setFolder()).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(home.configFolder())) << "the config folder waits for the first save";
-        EXPECT_EQ(game.cb->Items(), QStringList({"abeceda"}));
+        EXPECT_EQ(game.SetList()->Items(), QStringList({"abeceda"}));
         EXPECT_EQ(game.Caption(), "Zapamo - ");
     }
 }
@@ -90,7 +90,7 @@ TEST_F(InstalledGameTest, chosenSetIsKeptInTheConfigFolderAndDealtOnTheNextStart
         const UserHome home(xdg);
         home.addSet("Moje fotky", 8);
         startInstalled();
-        choose(form->Vbr1);
+        choose(form->CommandItem(MenuCommand::ChooseSet));
         type("m");
         endGame();
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
@@ -148,12 +148,12 @@ TEST_F(InstalledGameTest, portableGameLeavesTheHomeAlone)
         QFile::remove(folder.settingsPath());
 
         TForm1& game = start();
-        EXPECT_EQ(game.cb->Items(), QStringList({"abeceda", "cisla"})) << furnished;
-        EXPECT_EQ(game.cb->ItemIndex(), -1) << furnished;
+        EXPECT_EQ(game.SetList()->Items(), QStringList({"abeceda", "cisla"})) << furnished;
+        EXPECT_EQ(game.SetList()->ItemIndex(), -1) << furnished;
         EXPECT_EQ(game.board().SetDir, folder.path() + "abeceda/") << furnished;
-        choose(game.Vbr1);
+        choose(game.CommandItem(MenuCommand::ChooseSet));
         type("c");
-        choose(game.KOnec1);
+        choose(game.CommandItem(MenuCommand::End));
         EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=cisla\n") << furnished;
         EXPECT_EQ(home.snapshot(), before) << furnished;
     }

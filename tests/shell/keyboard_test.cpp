@@ -30,14 +30,14 @@ protected:
     // Moves the mark to the slot with the arrow keys, from wherever it is.
     void markSlot(QPoint slot)
     {
-        while (form->boardKeys->FocusedSlot() != slot) {
-            const QPoint at = form->boardKeys->FocusedSlot();
+        while (form->Keys()->FocusedSlot() != slot) {
+            const QPoint at = form->Keys()->FocusedSlot();
             const Qt::Key key = at.x() < slot.x()   ? Qt::Key_Right
                                 : at.x() > slot.x() ? Qt::Key_Left
                                 : at.y() < slot.y() ? Qt::Key_Down
                                                     : Qt::Key_Up;
             press(key);
-            ASSERT_NE(form->boardKeys->FocusedSlot(), at) << "the mark did not move";
+            ASSERT_NE(form->Keys()->FocusedSlot(), at) << "the mark did not move";
         }
     }
 
@@ -68,17 +68,17 @@ protected:
             if (!miss.isNull()) {
                 act(first);
                 act(miss);
-                tick(form->Ti);
-                tick(form->Ti2);
+                tick(form->Timer(GameTimer::PairCheck));
+                tick(form->Timer(GameTimer::TurnBack));
             }
             act(first);
             act(partner);
-            tick(form->Ti);
+            tick(form->Timer(GameTimer::PairCheck));
         }
         QString shown;
         dialogs.whileModal = [&](TForm&) { shown = results->_pp->Caption(); };
         for (int step = 0; step < 6; ++step)
-            tick(form->Ti3);
+            tick(form->Timer(GameTimer::Blink));
         return shown;
     }
 };
@@ -88,22 +88,22 @@ TEST_F(KeyboardTest, boardHasTheKeyboardAndTheMarkComesWithTheFirstKey)
     folder.addSet("abeceda", 6);
     start();
     EXPECT_EQ(keyboardTarget(), form->ClientArea());
-    EXPECT_FALSE(form->boardKeys->MarkShown()) << "no key used yet";
+    EXPECT_FALSE(form->Keys()->MarkShown()) << "no key used yet";
 
     press(Qt::Key_Right);
-    EXPECT_TRUE(form->boardKeys->MarkShown());
-    EXPECT_EQ(form->boardKeys->FocusedSlot(), QPoint(2, 1));
+    EXPECT_TRUE(form->Keys()->MarkShown());
+    EXPECT_EQ(form->Keys()->FocusedSlot(), QPoint(2, 1));
     press(Qt::Key_End);
-    EXPECT_EQ(form->boardKeys->FocusedSlot(), QPoint(4, 1));
+    EXPECT_EQ(form->Keys()->FocusedSlot(), QPoint(4, 1));
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     press(Qt::Key_Down);
-    EXPECT_EQ(form->boardKeys->FocusedSlot(), QPoint(4, 3)) << "the mark stays in the grid";
+    EXPECT_EQ(form->Keys()->FocusedSlot(), QPoint(4, 3)) << "the mark stays in the grid";
     press(Qt::Key_Home);
-    EXPECT_EQ(form->boardKeys->FocusedSlot(), QPoint(1, 3));
+    EXPECT_EQ(form->Keys()->FocusedSlot(), QPoint(1, 3));
 
     click(2, 2);
-    EXPECT_FALSE(form->boardKeys->MarkShown()) << "a click puts the mark away";
+    EXPECT_FALSE(form->Keys()->MarkShown()) << "a click puts the mark away";
 }
 
 // The mark frames the card as drawn, which in a wide window is narrower than its slot, and follows the
@@ -114,7 +114,7 @@ TEST_F(KeyboardTest, markFramesTheCardAsDrawn)
     for (int n = 1; n <= 6; ++n)
         WriteJpeg(set + QStringLiteral("face%1.jpg").arg(n, 2, 10, QLatin1Char('0')), 32, 16, ProgramFolder::faceColour(n));
     start(QSize(1000, 500));
-    const TImage& card = *form->CardImages[2][2];
+    const TImage& card = *form->CardImage(2, 2);
     const QRect slot(card.Left(), card.Top(), card.Width(), card.Height());
     ASSERT_GT(slot.width(), slot.height() + 20) << "the slot is not wide enough to tell the card from it";
     const QRect back(slot.topLeft(), QSize(slot.height(), slot.height()));
@@ -131,7 +131,7 @@ TEST_F(KeyboardTest, markFramesTheCardAsDrawn)
     const QImage before = form->ClientArea()->grab().toImage().copy(back);
 
     markSlot({2, 2});
-    ASSERT_TRUE(form->boardKeys->MarkShown());
+    ASSERT_TRUE(form->Keys()->MarkShown());
     const QImage marked = form->ClientArea()->grab().toImage();
     EXPECT_EQ(marked.copy(back), before) << "the mark covers the card";
     EXPECT_TRUE(framed(marked, back)) << "the mark is not around the back as drawn";
@@ -170,7 +170,7 @@ TEST_F(KeyboardTest, keysDoNothingToAnEmptyCellOrAFoundCard)
 {
     folder.addSet("abeceda", 12);
     start();
-    choose(form->k1);
+    choose(form->LevelItem(Hard));
     QPoint empty;
     for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows))
         if (form->board().Cards[col][row].Id == kNone)
@@ -183,7 +183,7 @@ TEST_F(KeyboardTest, keysDoNothingToAnEmptyCellOrAFoundCard)
     const QPoint partner = partnerOf(first.x(), first.y());
     pressSlot(first);
     pressSlot(partner);
-    tick(form->Ti);
+    tick(form->Timer(GameTimer::PairCheck));
     ASSERT_EQ(form->board().Cards[first.x()][first.y()].Id, kNone) << "the pair was not found";
     pressSlot(first);
     press(Qt::Key_Return);
@@ -198,11 +198,11 @@ TEST_F(KeyboardTest, afterTheGameEnterOpensThePreviewAndEscapeClosesIt)
     playWithOneMissPerPair([&](QPoint slot) { click(slot.x(), slot.y()); });
     markSlot({3, 2});
     press(Qt::Key_Return);
-    ASSERT_TRUE(form->Form4->Visible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form->Form4; }))
+    ASSERT_TRUE(form->Preview()->Visible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form->Preview(); }))
         << "the preview did not take the keyboard";
     press(Qt::Key_Escape);
-    EXPECT_FALSE(form->Form4->Visible());
+    EXPECT_FALSE(form->Preview()->Visible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }));
     EXPECT_EQ(keyboardTarget(), form->ClientArea()) << "the board has the keyboard again";
 }
@@ -240,7 +240,7 @@ TEST_F(KeyboardTest, aLevelChosenWithTheKeyboardGivesTheBoardTheKeysBack)
     press(Qt::Key_Right);
     press(Qt::Key_Down);
     press(Qt::Key_Return);
-    EXPECT_TRUE(form->Lehk2->isChecked());
+    EXPECT_TRUE(form->LevelItem(Easy)->isChecked());
     EXPECT_EQ(form->board().Rows, 4);
     EXPECT_EQ(keyboardTarget(), form->ClientArea());
 }
@@ -254,9 +254,9 @@ TEST_F(KeyboardTest, enterOnACommandOfTheMenuBarRunsIt)
     press(Qt::Key_Right);
     press(Qt::Key_Right);
     press(Qt::Key_Return);
-    EXPECT_TRUE(form->cb->Visible()) << "Výběr did not run";
+    EXPECT_TRUE(form->SetList()->Visible()) << "Výběr did not run";
     EXPECT_EQ(form->board().TurnState, 0) << "the key turned a card instead";
-    EXPECT_EQ(keyboardTarget(), form->cb);
+    EXPECT_EQ(keyboardTarget(), form->SetList());
 }
 
 // However the menus are left, once the set list is hidden the board has the keys and the mark answers.
@@ -276,13 +276,13 @@ TEST_F(KeyboardTest, menusLeftByTheKeyboardGiveTheBoardTheKeys)
     for (const auto& c : cases) {
         start();
         if (c.setListShown)
-            choose(form->Vbr1);
+            choose(form->CommandItem(MenuCommand::ChooseSet));
         for (const Qt::Key key : c.keys)
             press(key);
-        EXPECT_FALSE(form->cb->Visible()) << c.name;
+        EXPECT_FALSE(form->SetList()->Visible()) << c.name;
         EXPECT_EQ(keyboardTarget(), form->ClientArea()) << c.name;
         press(Qt::Key_Right);
-        EXPECT_TRUE(form->boardKeys->MarkShown()) << c.name;
+        EXPECT_TRUE(form->Keys()->MarkShown()) << c.name;
         press(Qt::Key_Space);
         EXPECT_EQ(form->board().TurnState, 1) << c.name << ": the framed card did not turn";
     }
@@ -293,13 +293,13 @@ TEST_F(KeyboardTest, afterARefusedLevelTheMarkStaysOnTheBoard)
 {
     folder.addSet("abeceda", 10);
     start();
-    choose(form->Stedn1);
-    choose(form->Velmitk1);
+    choose(form->LevelItem(Medium));
+    choose(form->LevelItem(VeryHard));
     ASSERT_EQ(dialogs.messages, QStringList({"Je málo obrázků"}));
     for (const Qt::Key key : {Qt::Key_End, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down})
         press(key);
-    EXPECT_EQ(form->boardKeys->FocusedSlot(), QPoint(5, 4));
-    EXPECT_TRUE(form->boardKeys->MarkShown());
+    EXPECT_EQ(form->Keys()->FocusedSlot(), QPoint(5, 4));
+    EXPECT_TRUE(form->Keys()->MarkShown());
     press(Qt::Key_Space);
     EXPECT_EQ(form->board().TurnState, 1);
     EXPECT_TRUE(faceUp(5, 4));
@@ -322,16 +322,16 @@ TEST_F(KeyboardTest, escapeClosesTheDialogsAsOkDoes)
         });
         dialog.RunModalLoop();
     };
-    choose(form->Oprogramu1);
+    choose(form->CommandItem(MenuCommand::About));
     EXPECT_EQ(closedByEscape, QList<TForm*>({about}));
 
     findEveryPair();
     for (int step = 0; step < 6; ++step)
-        tick(form->Ti3);
+        tick(form->Timer(GameTimer::Blink));
     EXPECT_EQ(dialogs.modalForms, QList<TForm*>({about, results}));
     EXPECT_EQ(closedByEscape, QList<TForm*>({about, results}));
 
-    choose(form->Nejlepvsledky1);
+    choose(form->CommandItem(MenuCommand::BestResults));
     EXPECT_EQ(closedByEscape, QList<TForm*>({about, results, &form->BestResultsDialog()}));
 }
 
@@ -354,11 +354,11 @@ TEST_F(KeyboardTest, theRestOfANameTypedAfterTheListHidItselfDoesNothing)
     folder.addSet("tvary", 6);
     folder.addSet("Tvary a slova", 6);
     start();
-    choose(form->Vbr1);
+    choose(form->CommandItem(MenuCommand::ChooseSet));
     type(QStringLiteral("Tvary a"));
 
     EXPECT_EQ(form->board().SetDir, folder.path() + "tvary/");
-    EXPECT_FALSE(form->cb->Visible());
+    EXPECT_FALSE(form->SetList()->Visible());
     EXPECT_EQ(keyboardTarget(), form->ClientArea());
     EXPECT_EQ(form->board().TurnState, 0) << "the space of the name turned a card";
 

@@ -73,17 +73,17 @@ TEST_P(LanguageTest, menusMessagesCardsAndResultsAreInTheLanguage)
     start();
     EXPECT_EQ(menuTree(), wording.menuTree);
     EXPECT_EQ(form->Caption(), "Zapamo - abeceda") << "a set's name is never translated";
-    EXPECT_EQ(form->CardImages[2][1]->accessibleName(), wording.faceDownCard);
+    EXPECT_EQ(form->CardImage(2, 1)->accessibleName(), wording.faceDownCard);
 
-    form->Lehk2->trigger();
+    form->LevelItem(Easy)->trigger();
     EXPECT_EQ(dialogs.messages, QStringList({wording.tooFew}));
 
-    form->Lehk1->trigger();
+    form->LevelItem(VeryEasy)->trigger();
     findEveryPair();
     QStringList shown;
     dialogs.whileModal = [&](TForm&) { shown = QStringList({results->Caption(), results->Label1->Caption()}); };
-    while (dialogs.modalForms.isEmpty() && form->Ti3.Enabled())
-        tick(form->Ti3);
+    while (dialogs.modalForms.isEmpty() && form->Timer(GameTimer::Blink).Enabled())
+        tick(form->Timer(GameTimer::Blink));
     EXPECT_EQ(shown, QStringList({wording.resultsTitle, wording.attempts}));
 }
 
@@ -93,7 +93,7 @@ TEST_P(LanguageTest, aboutDialogsLinesShowWhole)
     const Translations translations = InstallTranslations(GetParam().language);
     folder.addSet("abeceda", 6);
     start();
-    choose(form->Oprogramu1);
+    choose(form->CommandItem(MenuCommand::About));
     for (const TLabel* line : {about->StaticText1, about->StaticText2, about->StaticText4, about->StaticText3}) {
         EXPECT_LE(line->fontMetrics().horizontalAdvance(line->Caption()), line->width()) << line->Caption().toStdString();
         EXPECT_LT(line->geometry().right(), about->width()) << line->Caption().toStdString();

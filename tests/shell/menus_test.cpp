@@ -48,9 +48,11 @@ protected:
 
     QAction* levelItem(const char* name) const
     {
-        const std::map<std::string, QAction*> items = {{"Lehk1", form->Lehk1}, {"Lehk2", form->Lehk2},
-                                                       {"Stedn1", form->Stedn1}, {"k1", form->k1},
-                                                       {"Velmitk1", form->Velmitk1}};
+        const std::map<std::string, QAction*> items = {{"Lehk1", form->LevelItem(VeryEasy)},
+                                                       {"Lehk2", form->LevelItem(Easy)},
+                                                       {"Stedn1", form->LevelItem(Medium)},
+                                                       {"k1", form->LevelItem(Hard)},
+                                                       {"Velmitk1", form->LevelItem(VeryHard)}};
         return items.at(name);
     }
 
@@ -104,15 +106,15 @@ TEST_F(MenuTest, refusedLevelKeepsTheGameOnTheBoardPlayable)
 {
     folder.addSet("abeceda", 10);
     start();
-    form->Stedn1->trigger();
-    form->Velmitk1->trigger();
+    form->LevelItem(Medium)->trigger();
+    form->LevelItem(VeryHard)->trigger();
     EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
     EXPECT_EQ(cardsDealt(), 20);
 
     // The next layout spreads the 5 x 4 game over the 6 x 5 grid; the new cells hold no card.
     form->SetClientWidth(form->ClientWidth() + 60);
-    EXPECT_TRUE(form->CardImages[6][5]->Visible());
-    EXPECT_TRUE(form->CardImages[6][5]->Picture.Image().isNull());
+    EXPECT_TRUE(form->CardImage(6, 5)->Visible());
+    EXPECT_TRUE(form->CardImage(6, 5)->Picture.Image().isNull());
     click(6, 5);
     EXPECT_EQ(form->board().TurnState, 0);
     click(1, 1);
@@ -132,30 +134,32 @@ TEST_P(RefusedHardLevel, endsWithNothingAfterTheMessage)
     start();
     if (GetParam() == Pending::Blink) {
         findEveryPair();
-        tick(form->Ti3);
+        tick(form->Timer(GameTimer::Blink));
     } else {
         click(1, 1);
         const QPoint partner = partnerOf(1, 1);
         click(partner.x(), partner.y());
     }
-    ASSERT_TRUE(form->Ti.Enabled() || form->Ti3.Enabled());
-    const QString news = form->announcer->accessibleName();
+    ASSERT_TRUE(form->Timer(GameTimer::PairCheck).Enabled() || form->Timer(GameTimer::Blink).Enabled());
+    const QString news = form->Announcements()->accessibleName();
     dialogs.whileMessage = [this](const QString&) {
         for (int step = 0; step < 6; ++step)
-            for (TTimer* timer : {&form->Ti, &form->Ti2, &form->Ti3})
+            for (const TTimer* timer : {&form->Timer(GameTimer::PairCheck), &form->Timer(GameTimer::TurnBack),
+                                        &form->Timer(GameTimer::Blink)})
                 tick(*timer);
     };
-    choose(form->Vbr1);
-    choose(form->k1);
+    choose(form->CommandItem(MenuCommand::ChooseSet));
+    choose(form->LevelItem(Hard));
     dialogs.whileMessage = nullptr;
 
     EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
     EXPECT_TRUE(Application.Terminated());
-    EXPECT_FALSE(form->cb->Visible());
+    EXPECT_FALSE(form->SetList()->Visible());
     EXPECT_EQ(form->board().TurnState, 0);
-    EXPECT_FALSE(form->Ti.Enabled() || form->Ti2.Enabled() || form->Ti3.Enabled());
+    EXPECT_FALSE(form->Timer(GameTimer::PairCheck).Enabled() || form->Timer(GameTimer::TurnBack).Enabled()
+                 || form->Timer(GameTimer::Blink).Enabled());
     EXPECT_TRUE(dialogs.modalForms.isEmpty()) << "the results showed";
-    EXPECT_EQ(form->announcer->accessibleName(), news);
+    EXPECT_EQ(form->Announcements()->accessibleName(), news);
     EXPECT_FALSE(QFileInfo::exists(folder.bestResultsPath()));
     EXPECT_FALSE(QFileInfo::exists(folder.settingsPath()));
 }
@@ -169,18 +173,18 @@ TEST_F(MenuTest, newGameDealsAgainAtTheSameLevel)
 {
     folder.addSet("abeceda", 10);
     start();
-    form->Lehk2->trigger();
+    form->LevelItem(Easy)->trigger();
     turnMismatch();
     ASSERT_EQ(form->board().Attempts, 1);
-    form->Nov1->trigger();
+    form->CommandItem(MenuCommand::NewGame)->trigger();
 
     EXPECT_EQ(form->board().Attempts, 0);
     EXPECT_EQ(form->board().TurnState, 0);
-    EXPECT_TRUE(form->Lehk2->isChecked());
+    EXPECT_TRUE(form->LevelItem(Easy)->isChecked());
     EXPECT_EQ(cardsDealt(), 16);
     // The old game's pending check must not act on the new deal.
-    EXPECT_FALSE(form->Ti.Enabled());
-    EXPECT_FALSE(form->Ti2.Enabled());
+    EXPECT_FALSE(form->Timer(GameTimer::PairCheck).Enabled());
+    EXPECT_FALSE(form->Timer(GameTimer::TurnBack).Enabled());
     click(2, 2);
     EXPECT_EQ(form->board().TurnState, 1);
     EXPECT_TRUE(faceUp(2, 2));
@@ -190,12 +194,12 @@ TEST_F(MenuTest, newGameDuringTheBlinkStopsItWithoutResults)
 {
     folder.addSet("abeceda", 6);
     start();
-    form->Ti3.SetEnabled(true);
-    tick(form->Ti3);
-    form->Nov1->trigger();
-    EXPECT_FALSE(form->Ti3.Enabled());
+    form->Timer(GameTimer::Blink).SetEnabled(true);
+    tick(form->Timer(GameTimer::Blink));
+    form->CommandItem(MenuCommand::NewGame)->trigger();
+    EXPECT_FALSE(form->Timer(GameTimer::Blink).Enabled());
     EXPECT_TRUE(dialogs.modalForms.isEmpty());
-    EXPECT_TRUE(form->CardImages[1][1]->Visible());
+    EXPECT_TRUE(form->CardImage(1, 1)->Visible());
 }
 
 TEST_F(MenuTest, endSavesTheSetChoiceAndCloses)
@@ -205,8 +209,8 @@ TEST_F(MenuTest, endSavesTheSetChoiceAndCloses)
     folder.addSet("cisla", 6);
     folder.writeSettings("; moje\n[Form1]\nCB=2\n");
     start();
-    form->cb->SetItemIndex(1);
-    form->KOnec1->trigger();
+    form->SetList()->SetItemIndex(1);
+    form->CommandItem(MenuCommand::End)->trigger();
     EXPECT_EQ(folder.readSettings(), "; moje\n[Form1]\nCB=1\nSetName=barvy\n");
     EXPECT_FALSE(form->isVisible());
 }
@@ -218,7 +222,7 @@ TEST_F(MenuTest, endThatCannotSaveSaysSoAndStaysOpen)
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     {
         const WithoutWriteOverride permissionsBind;
-        form->KOnec1->trigger();
+        form->CommandItem(MenuCommand::End)->trigger();
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(dialogs.messages.size(), 1);
@@ -231,10 +235,10 @@ TEST_F(MenuTest, aboutHidesTheSetListAndShowsTheDialog)
 {
     folder.addSet("abeceda", 6);
     start();
-    form->Vbr1->trigger();
-    ASSERT_TRUE(form->cb->Visible());
-    form->Oprogramu1->trigger();
-    EXPECT_FALSE(form->cb->Visible());
+    form->CommandItem(MenuCommand::ChooseSet)->trigger();
+    ASSERT_TRUE(form->SetList()->Visible());
+    form->CommandItem(MenuCommand::About)->trigger();
+    EXPECT_FALSE(form->SetList()->Visible());
     EXPECT_EQ(dialogs.modalForms, QList<TForm*>({about}));
     EXPECT_EQ(about->Caption(), "O programu");
 }
@@ -248,11 +252,11 @@ protected:
         folder.addSet("bubliny", 10);
         folder.addSet("malo", 5);
         start();
-        choose(form->Lehk2);
-        choose(form->Vbr1);
+        choose(form->LevelItem(Easy));
+        choose(form->CommandItem(MenuCommand::ChooseSet));
     }
 
-    void pick(int index) { pickFromList(*form->cb, index); }
+    void pick(int index) { pickFromList(*form->SetList(), index); }
 };
 
 TEST_F(SetChoiceTest, pickedSetIsDealtAtTheCurrentLevelAndRemembered)
@@ -261,7 +265,7 @@ TEST_F(SetChoiceTest, pickedSetIsDealtAtTheCurrentLevelAndRemembered)
     EXPECT_EQ(form->board().SetDir, folder.path() + "Barvy/");
     EXPECT_EQ(form->Caption(), "Zapamo - Barvy");
     EXPECT_EQ(cardsDealt(), 16);
-    EXPECT_FALSE(form->cb->Visible());
+    EXPECT_FALSE(form->SetList()->Visible());
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=%42arvy\n");
     EXPECT_TRUE(form->board().Cards[1][1].FileName.startsWith(folder.path() + "Barvy/"));
 }
@@ -270,9 +274,9 @@ TEST_F(SetChoiceTest, pickedSetIsDealtAtTheCurrentLevelAndRemembered)
 TEST_F(SetChoiceTest, showingTheListGivesItTheKeyboardWithTheNameSelected)
 {
     pick(2);
-    choose(form->Vbr1);
-    EXPECT_EQ(keyboardTarget(), form->cb);
-    EXPECT_EQ(form->cb->lineEdit()->selectedText(), "bubliny");
+    choose(form->CommandItem(MenuCommand::ChooseSet));
+    EXPECT_EQ(keyboardTarget(), form->SetList());
+    EXPECT_EQ(form->SetList()->lineEdit()->selectedText(), "bubliny");
     type("b");
     EXPECT_EQ(form->board().SetDir, folder.path() + "Barvy/");
 }
@@ -280,8 +284,8 @@ TEST_F(SetChoiceTest, showingTheListGivesItTheKeyboardWithTheNameSelected)
 TEST_F(SetChoiceTest, typingCompletesToTheFirstSetStartingSo)
 {
     type("b");
-    EXPECT_EQ(form->cb->ItemIndex(), 1);
-    EXPECT_EQ(form->cb->Text(), "Barvy");
+    EXPECT_EQ(form->SetList()->ItemIndex(), 1);
+    EXPECT_EQ(form->SetList()->Text(), "Barvy");
     EXPECT_EQ(form->Caption(), "Zapamo - Barvy");
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=%42arvy\n");
 }
@@ -290,11 +294,11 @@ TEST_F(SetChoiceTest, typingTheSelectedSetsLetterChangesNothing)
 {
     pick(1);
     const QString firstCard = form->board().Cards[1][1].FileName;
-    choose(form->Vbr1);
+    choose(form->CommandItem(MenuCommand::ChooseSet));
     type("b");
-    EXPECT_EQ(form->cb->ItemIndex(), 1);
-    EXPECT_EQ(form->cb->lineEdit()->selectedText(), "arvy") << "the next letter replaces the completion";
-    EXPECT_TRUE(form->cb->Visible()) << "no change ran";
+    EXPECT_EQ(form->SetList()->ItemIndex(), 1);
+    EXPECT_EQ(form->SetList()->lineEdit()->selectedText(), "arvy") << "the next letter replaces the completion";
+    EXPECT_TRUE(form->SetList()->Visible()) << "no change ran";
     EXPECT_EQ(form->board().Cards[1][1].FileName, firstCard);
 }
 
@@ -303,11 +307,11 @@ TEST_F(SetChoiceTest, typingTheSelectedSetsLetterChangesNothing)
 TEST_F(SetChoiceTest, backspaceDropsTheCompletionAndRunsTheChange)
 {
     pick(1);
-    choose(form->Vbr1);
+    choose(form->CommandItem(MenuCommand::ChooseSet));
     type("b");
     press(Qt::Key_Backspace);
-    EXPECT_EQ(form->cb->Text(), "B");
-    EXPECT_EQ(form->cb->ItemIndex(), -1);
+    EXPECT_EQ(form->SetList()->Text(), "B");
+    EXPECT_EQ(form->SetList()->ItemIndex(), -1);
     EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
     EXPECT_TRUE(Application.Terminated());
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=%42arvy\n");
@@ -317,14 +321,14 @@ TEST_F(SetChoiceTest, eraseKeyWithNothingToEraseRunsNothing)
 {
     pick(1);
     const QString firstCard = form->board().Cards[1][1].FileName;
-    choose(form->Vbr1);
+    choose(form->CommandItem(MenuCommand::ChooseSet));
     press(Qt::Key_End);
     press(Qt::Key_Delete);
     press(Qt::Key_Home);
     press(Qt::Key_Backspace);
-    EXPECT_EQ(form->cb->Text(), "Barvy");
-    EXPECT_EQ(form->cb->ItemIndex(), 1);
-    EXPECT_TRUE(form->cb->Visible());
+    EXPECT_EQ(form->SetList()->Text(), "Barvy");
+    EXPECT_EQ(form->SetList()->ItemIndex(), 1);
+    EXPECT_TRUE(form->SetList()->Visible());
     EXPECT_EQ(form->board().Cards[1][1].FileName, firstCard);
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=%42arvy\n");
 }
@@ -335,15 +339,15 @@ TEST_F(SetChoiceTest, erasedChoiceIsKeptAsNoSet)
 {
     pick(1);
     ASSERT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=%42arvy\n");
-    choose(form->Vbr1);
+    choose(form->CommandItem(MenuCommand::ChooseSet));
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_Backspace);
-    ASSERT_EQ(form->cb->ItemIndex(), -1);
-    choose(form->KOnec1);
+    ASSERT_EQ(form->SetList()->ItemIndex(), -1);
+    choose(form->CommandItem(MenuCommand::End));
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=-1\n");
 
     start();
-    EXPECT_EQ(form->cb->ItemIndex(), -1);
+    EXPECT_EQ(form->SetList()->ItemIndex(), -1);
     EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
     EXPECT_EQ(form->Caption(), "Zapamo - ");
 }
@@ -352,8 +356,8 @@ TEST_F(SetChoiceTest, clearingTheFieldDoesNothing)
 {
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_Backspace);
-    EXPECT_EQ(form->cb->Text(), "");
-    EXPECT_TRUE(form->cb->Visible());
+    EXPECT_EQ(form->SetList()->Text(), "");
+    EXPECT_TRUE(form->SetList()->Visible());
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
 }
@@ -369,11 +373,11 @@ TEST_F(SetChoiceTest, setWithTooFewPicturesEndsTheProgramUnsaved)
 // The program ends after the message, so the blink must not go on to the results inside it.
 TEST_F(SetChoiceTest, refusedSetDuringTheBlinkStopsIt)
 {
-    form->Ti3.SetEnabled(true);
-    tick(form->Ti3);
+    form->Timer(GameTimer::Blink).SetEnabled(true);
+    tick(form->Timer(GameTimer::Blink));
     type("m");
     EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
-    EXPECT_FALSE(form->Ti3.Enabled());
+    EXPECT_FALSE(form->Timer(GameTimer::Blink).Enabled());
     EXPECT_EQ(form->board().TurnState, 0);
 }
 
@@ -386,7 +390,7 @@ TEST_F(SetChoiceTest, typedNameOutsideTheListCountsAsNoPictures)
         Application.ExeName = folder.exeName();
         dialogs.messages.clear();
         const int picturesInPlay = form->board().PictureCount;
-        form->cb->setEditText(text);
+        form->SetList()->setEditText(text);
         form->cbChange();
         // A refused set leaves the game with the set it was dealt from.
         EXPECT_EQ(form->board().PictureCount, picturesInPlay) << text.toStdString();
@@ -410,12 +414,12 @@ TEST_F(SetChoiceTest, escapeOrEnterPutsTheListAwayWithoutAChange)
 {
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
         QFile::remove(folder.settingsPath());
-        form->Nov1->trigger();
+        form->CommandItem(MenuCommand::NewGame)->trigger();
         click(1, 1);
-        choose(form->Vbr1);
-        ASSERT_EQ(keyboardTarget(), form->cb);
+        choose(form->CommandItem(MenuCommand::ChooseSet));
+        ASSERT_EQ(keyboardTarget(), form->SetList());
         press(key);
-        EXPECT_FALSE(form->cb->Visible()) << key;
+        EXPECT_FALSE(form->SetList()->Visible()) << key;
         EXPECT_EQ(keyboardTarget(), form->ClientArea()) << key;
         EXPECT_EQ(form->board().TurnState, 1) << key << ": the key reached the board";
         EXPECT_EQ(form->board().Attempts, 0) << key;
@@ -431,17 +435,17 @@ TEST_F(MenuTest, setsDifferingOnlyInCaseAreEachDealtFromTheirOwnFolder)
     folder.addSet("abeceda", 6);
     folder.addSet("Abeceda", 6);
     start();
-    ASSERT_EQ(form->cb->Items(), QStringList({"Abeceda", "abeceda"}));
+    ASSERT_EQ(form->SetList()->Items(), QStringList({"Abeceda", "abeceda"}));
     for (const int index : {1, 0, 1}) {
-        const QString name = form->cb->Items()[index];
-        choose(form->Vbr1);
-        pickFromList(*form->cb, index);
+        const QString name = form->SetList()->Items()[index];
+        choose(form->CommandItem(MenuCommand::ChooseSet));
+        pickFromList(*form->SetList(), index);
         EXPECT_EQ(form->board().SetDir, folder.path() + name + u'/');
         EXPECT_TRUE(form->board().Cards[1][1].FileName.startsWith(folder.path() + name + u'/'));
         EXPECT_EQ(form->Caption(), "Zapamo - " + name);
         EXPECT_EQ(ReadRememberedChoice(folder.settingsPath()).index, index);
     }
-    form->KOnec1->trigger();
+    form->CommandItem(MenuCommand::End)->trigger();
     start();
     EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/") << "the next start deals the set chosen last";
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -449,8 +453,8 @@ TEST_F(MenuTest, setsDifferingOnlyInCaseAreEachDealtFromTheirOwnFolder)
 
 TEST_F(SetChoiceTest, levelCommandHidesTheListWithoutChangingSet)
 {
-    choose(form->Lehk1);
-    EXPECT_FALSE(form->cb->Visible());
+    choose(form->LevelItem(VeryEasy));
+    EXPECT_FALSE(form->SetList()->Visible());
     EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
 }
 
@@ -459,18 +463,18 @@ TEST_F(SetChoiceTest, hiddenListTakesNoKeys)
 {
     const std::map<std::string, std::function<void()>> hiders = {
         {"typing a set", [this] { type("b"); }},
-        {"a level", [this] { choose(form->Lehk1); }},
-        {"Nová", [this] { choose(form->Nov1); }},
-        {"O programu", [this] { choose(form->Oprogramu1); }},
+        {"a level", [this] { choose(form->LevelItem(VeryEasy)); }},
+        {"Nová", [this] { choose(form->CommandItem(MenuCommand::NewGame)); }},
+        {"O programu", [this] { choose(form->CommandItem(MenuCommand::About)); }},
     };
     for (const auto& [hider, hide] : hiders) {
         SCOPED_TRACE(hider);
-        choose(form->Vbr1);
+        choose(form->CommandItem(MenuCommand::ChooseSet));
         hide();
-        ASSERT_FALSE(form->cb->Visible());
+        ASSERT_FALSE(form->SetList()->Visible());
         const QString setDir = form->board().SetDir;
         const QByteArray settings = folder.readSettings();
-        EXPECT_NE(keyboardTarget(), form->cb);
+        EXPECT_NE(keyboardTarget(), form->SetList());
         press(Qt::Key_Down);
         type("m");
         press(Qt::Key_Backspace);
@@ -486,7 +490,7 @@ TEST_F(MenuTest, setsAreListedInCzechOrder)
     for (const char* name : {"zvířata", "Čísla", "chalupa", "cesta", "hory", "Řeka", "ryby", "abeceda"})
         folder.addSet(name, 6);
     start();
-    EXPECT_EQ(form->cb->Items(),
+    EXPECT_EQ(form->SetList()->Items(),
               QStringList({"abeceda", "cesta", "Čísla", "hory", "chalupa", "ryby", "Řeka", "zvířata"}));
 }
 
@@ -496,7 +500,7 @@ TEST_F(MenuTest, czechLettersTypedOneByOneComplete)
     folder.addSet("cesta", 6);
     folder.addSet("Čísla", 6);
     start();
-    choose(form->Vbr1);
+    choose(form->CommandItem(MenuCommand::ChooseSet));
     type("č");
     EXPECT_EQ(form->board().SetDir, folder.path() + "Čísla/");
     EXPECT_EQ(form->Caption(), "Zapamo - Čísla");

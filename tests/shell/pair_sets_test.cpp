@@ -26,11 +26,11 @@ protected:
         file.write(lines);
         file.close();
         start();
-        choose(form->Vbr1);
+        choose(form->CommandItem(MenuCommand::ChooseSet));
         type("z");
     }
 
-    QString nameOf(int col, int row) const { return form->CardImages[col][row]->accessibleName(); }
+    QString nameOf(int col, int row) const { return form->CardImage(col, row)->accessibleName(); }
     QString faceOf(int col, int row) const
     {
         return QFileInfo(form->board().Cards[col][row].FileName).completeBaseName();
@@ -58,7 +58,7 @@ TEST_F(PairSetsInTheWindow, dealsEachPairAsItsTwoPicturesAndAClickedPairIsFound)
     EXPECT_EQ(nameOf(1, 1), QStringLiteral("Karta 1 v řadě 1: %1").arg(faceOf(1, 1)));
     EXPECT_EQ(nameOf(partner.x(), partner.y()),
               QStringLiteral("Karta %1 v řadě %2: %3").arg(partner.x()).arg(partner.y()).arg(faceOf(partner.x(), partner.y())));
-    tick(form->Ti);
+    tick(form->Timer(GameTimer::PairCheck));
     EXPECT_EQ(form->board().Cards[1][1].Id, kNone) << "the two pictures of a line are a pair";
     EXPECT_EQ(form->board().Attempts, 1);
 }
@@ -75,8 +75,8 @@ TEST_F(PairSetsInTheWindow, badLinesAreSaidOnceByNumberAndTheGoodOnesPlay)
     EXPECT_EQ(form->board().SetDir, pairSet);
     EXPECT_EQ(form->board().PictureCount, 6);
 
-    choose(form->Nov1);
-    choose(form->Lehk1);
+    choose(form->CommandItem(MenuCommand::NewGame));
+    choose(form->LevelItem(VeryEasy));
     EXPECT_EQ(dialogs.messages.size(), 1) << "a new deal does not read the file again";
 }
 
@@ -84,7 +84,7 @@ TEST_F(PairSetsInTheWindow, badLinesAreSaidOnceByNumberAndTheGoodOnesPlay)
 TEST_F(PairSetsInTheWindow, tooFewGoodLinesForTheLevelAreTooFewPictures)
 {
     startWithPairSet(kSixLines);
-    choose(form->Lehk2);
+    choose(form->LevelItem(Easy));
     EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
     EXPECT_EQ(form->board().Cols, 4);
 }
@@ -95,15 +95,15 @@ TEST_F(PairSetsInTheWindow, aSetWithoutABackIsDealtWithTheGamesBackAndPlaysToThe
     const QString set = folder.addSet("bez rubu", 6);
     ASSERT_TRUE(QFile::remove(set + "_o.jpg"));
     start();
-    choose(form->Vbr1);
+    choose(form->CommandItem(MenuCommand::ChooseSet));
     type("b");
     ASSERT_EQ(form->board().SetDir, set);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     for (const auto [col, row] : GridScan(4, 3)) {
-        EXPECT_TRUE(form->CardImages[col][row]->Picture.Drawn()) << col << ", " << row;
+        EXPECT_TRUE(form->CardImage(col, row)->Picture.Drawn()) << col << ", " << row;
         EXPECT_EQ(nameOf(col, row), QStringLiteral("Karta %1 v řadě %2, rubem nahoru").arg(col).arg(row));
     }
-    const QImage drawn = form->CardImages[1][1]->grab().toImage();
+    const QImage drawn = form->CardImage(1, 1)->grab().toImage();
     EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 10).value(), QColor(0, 70, 110).value())
         << "the back is painted, not left empty";
 
@@ -111,17 +111,17 @@ TEST_F(PairSetsInTheWindow, aSetWithoutABackIsDealtWithTheGamesBackAndPlaysToThe
     const int other = partnerOf(1, 1) == QPoint(2, 1) ? 3 : 2;
     click(1, 1);
     click(other, 1);
-    tick(form->Ti);
-    tick(form->Ti2);
-    EXPECT_TRUE(form->CardImages[1][1]->Picture.Drawn());
-    EXPECT_TRUE(form->CardImages[other][1]->Picture.Drawn());
+    tick(form->Timer(GameTimer::PairCheck));
+    tick(form->Timer(GameTimer::TurnBack));
+    EXPECT_TRUE(form->CardImage(1, 1)->Picture.Drawn());
+    EXPECT_TRUE(form->CardImage(other, 1)->Picture.Drawn());
     findEveryPair();
     for (int step = 0; step < 6; ++step)
-        tick(form->Ti3);
+        tick(form->Timer(GameTimer::Blink));
     EXPECT_TRUE(form->board().Over);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     click(1, 1);
-    EXPECT_TRUE(form->Form4->Visible());
+    EXPECT_TRUE(form->Preview()->Visible());
 }
 
 } // namespace

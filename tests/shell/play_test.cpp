@@ -52,9 +52,9 @@ protected:
     {
         for (const char step : steps) {
             if (step == '1')
-                tick(form->Ti);
+                tick(form->Timer(GameTimer::PairCheck));
             else if (step == '2')
-                tick(form->Ti2);
+                tick(form->Timer(GameTimer::TurnBack));
             else
                 click(cards.at(step).x(), cards.at(step).y());
         }
@@ -75,7 +75,7 @@ protected:
         QString shown;
         dialogs.whileModal = [&](TForm&) { shown = results->_pp->Caption(); };
         for (int step = 0; step < 6; ++step)
-            tick(form->Ti3);
+            tick(form->Timer(GameTimer::Blink));
         return shown;
     }
 
@@ -111,8 +111,8 @@ TEST_P(TurnTest, followsTheTurnRules)
     EXPECT_EQ(form->board().TurnState, c.turnState);
     EXPECT_EQ(form->board().Attempts, c.attempts);
     EXPECT_EQ(facesUp(), c.facesUp);
-    EXPECT_EQ(form->Ti.Enabled(), c.checkPending);
-    EXPECT_EQ(form->Ti2.Enabled(), c.turnBackPending);
+    EXPECT_EQ(form->Timer(GameTimer::PairCheck).Enabled(), c.checkPending);
+    EXPECT_EQ(form->Timer(GameTimer::TurnBack).Enabled(), c.turnBackPending);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
 }
 
@@ -134,10 +134,10 @@ TEST_F(PlayTest, pendingSecondCardShowsTheHourglassUntilJudged)
 {
     const QPoint b = cards['B'];
     play("AB");
-    EXPECT_EQ(form->CardImages[b.x()][b.y()]->Cursor(), TCursor::crHourGlass);
-    EXPECT_EQ(form->CardImages[1][1]->Cursor(), TCursor::crHandPoint);
+    EXPECT_EQ(form->CardImage(b.x(), b.y())->Cursor(), TCursor::crHourGlass);
+    EXPECT_EQ(form->CardImage(1, 1)->Cursor(), TCursor::crHandPoint);
     play("12");
-    EXPECT_EQ(form->CardImages[b.x()][b.y()]->Cursor(), TCursor::crHandPoint);
+    EXPECT_EQ(form->CardImage(b.x(), b.y())->Cursor(), TCursor::crHandPoint);
 }
 
 TEST_F(PlayTest, flawlessGameCountsOneAttemptPerPairAndEndsInTheResults)
@@ -145,46 +145,46 @@ TEST_F(PlayTest, flawlessGameCountsOneAttemptPerPairAndEndsInTheResults)
     findEveryPair();
     EXPECT_EQ(form->board().Attempts, 6);
     EXPECT_TRUE(form->game().AllPairsFound());
-    EXPECT_TRUE(form->Ti3.Enabled());
+    EXPECT_TRUE(form->Timer(GameTimer::Blink).Enabled());
     EXPECT_EQ(form->board().BlinkCount, 0);
 
     for (int step = 1; step <= 5; ++step) {
-        tick(form->Ti3);
-        EXPECT_EQ(form->CardImages[2][2]->Visible(), step % 2 == 0) << "step " << step;
+        tick(form->Timer(GameTimer::Blink));
+        EXPECT_EQ(form->CardImage(2, 2)->Visible(), step % 2 == 0) << "step " << step;
         EXPECT_TRUE(dialogs.modalForms.isEmpty());
     }
     QString shown;
     dialogs.whileModal = [&](TForm&) { shown = results->_pp->Caption(); };
-    tick(form->Ti3);
+    tick(form->Timer(GameTimer::Blink));
     EXPECT_EQ(dialogs.modalForms, QList<TForm*>({results}));
     EXPECT_EQ(shown, "6");
-    EXPECT_FALSE(form->Ti3.Enabled());
-    EXPECT_TRUE(form->CardImages[2][2]->Visible());
+    EXPECT_FALSE(form->Timer(GameTimer::Blink).Enabled());
+    EXPECT_TRUE(form->CardImage(2, 2)->Visible());
 }
 
 // A resize shows every card; the blink's later steps must not take that as their starting point.
 TEST_F(PlayTest, resizeDuringTheBlinkStillEndsWithEveryCardShown)
 {
     findEveryPair();
-    tick(form->Ti3);
-    ASSERT_FALSE(form->CardImages[2][2]->Visible()) << "the first step hides the cards";
+    tick(form->Timer(GameTimer::Blink));
+    ASSERT_FALSE(form->CardImage(2, 2)->Visible()) << "the first step hides the cards";
     form->SetClientWidth(form->ClientWidth() + 80);
     for (int step = 2; step <= 6; ++step)
-        tick(form->Ti3);
+        tick(form->Timer(GameTimer::Blink));
     ASSERT_EQ(dialogs.modalForms, QList<TForm*>({results}));
     for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows))
-        EXPECT_TRUE(form->CardImages[col][row]->Visible()) << col << ", " << row;
+        EXPECT_TRUE(form->CardImage(col, row)->Visible()) << col << ", " << row;
     click(2, 2);
-    EXPECT_TRUE(form->Form4->Visible()) << "the thumbnail did not open its picture";
+    EXPECT_TRUE(form->Preview()->Visible()) << "the thumbnail did not open its picture";
 }
 
 // The pace of play: the pair is judged soon after the second card, a mismatch is left up long enough to
 // be remembered, and the blink is quick.
 TEST_F(PlayTest, timersRunAtThePaceOfPlay)
 {
-    EXPECT_EQ(form->Ti.Interval(), 100);
-    EXPECT_EQ(form->Ti2.Interval(), 2000);
-    EXPECT_EQ(form->Ti3.Interval(), 300);
+    EXPECT_EQ(form->Timer(GameTimer::PairCheck).Interval(), 100);
+    EXPECT_EQ(form->Timer(GameTimer::TurnBack).Interval(), 2000);
+    EXPECT_EQ(form->Timer(GameTimer::Blink).Interval(), 300);
 }
 
 TEST_F(PlayTest, resultsLabelWidensForLongerNumbers)
@@ -205,29 +205,29 @@ TEST_F(PlayTest, afterTheGameEveryCardOpensItsPictureInThePreview)
     WriteJpeg(card.FileName, 400, 300);
     click(3, 2);
 
-    EXPECT_TRUE(form->Form4->Visible());
-    EXPECT_EQ(form->Form4->ClientWidth(), 420);
-    EXPECT_EQ(form->Form4->ClientHeight(), 320);
-    EXPECT_EQ(QRect(form->Form4->im->Left(), form->Form4->im->Top(), form->Form4->im->Width(),
-                    form->Form4->im->Height()),
+    EXPECT_TRUE(form->Preview()->Visible());
+    EXPECT_EQ(form->Preview()->ClientWidth(), 420);
+    EXPECT_EQ(form->Preview()->ClientHeight(), 320);
+    EXPECT_EQ(QRect(form->Preview()->im->Left(), form->Preview()->im->Top(), form->Preview()->im->Width(),
+                    form->Preview()->im->Height()),
               QRect(10, 10, 400, 300));
     EXPECT_EQ(form->board().Attempts, 6) << "a click after the game counts nothing";
 
-    const QPoint corner = form->Form4->pos();
-    click(*form->Form4->im);
-    EXPECT_FALSE(form->Form4->Visible());
+    const QPoint corner = form->Preview()->pos();
+    click(*form->Preview()->im);
+    EXPECT_FALSE(form->Preview()->Visible());
     click(1, 1);
-    EXPECT_TRUE(form->Form4->Visible());
-    EXPECT_EQ(form->Form4->pos(), corner);
+    EXPECT_TRUE(form->Preview()->Visible());
+    EXPECT_EQ(form->Preview()->pos(), corner);
 }
 
 TEST_F(PlayTest, portraitPhotoStoredSidewaysPreviewsUpright)
 {
     for (const auto [col, row] : GridScan(4, 3))
         WriteJpegImage(form->board().Cards[col][row].FileName, ColouredQuarters(400, 300), ExifWithOrientation(6));
-    form->PreviewClick(*form->CardImages[1][1]);
-    EXPECT_EQ(form->Form4->ClientWidth(), 320);
-    EXPECT_EQ(form->Form4->ClientHeight(), 420);
+    form->PreviewClick(*form->CardImage(1, 1));
+    EXPECT_EQ(form->Preview()->ClientWidth(), 320);
+    EXPECT_EQ(form->Preview()->ClientHeight(), 420);
 }
 
 TEST_F(PlayTest, newDealHidesThePreview)
@@ -235,9 +235,9 @@ TEST_F(PlayTest, newDealHidesThePreview)
     findEveryPair();
     blinkToTheEnd();
     click(1, 1);
-    ASSERT_TRUE(form->Form4->Visible());
-    form->Nov1->trigger();
-    EXPECT_FALSE(form->Form4->Visible());
+    ASSERT_TRUE(form->Preview()->Visible());
+    form->CommandItem(MenuCommand::NewGame)->trigger();
+    EXPECT_FALSE(form->Preview()->Visible());
     click(1, 1);
     EXPECT_EQ(form->board().TurnState, 1) << "dealt cards turn again";
 }
@@ -255,7 +255,7 @@ TEST_P(PreviewPlacementTest, largePictureFitsTheScreenCentred)
     blinkToTheEnd();
     const QString large = form->board().Cards[3][2].FileName;
     WriteJpeg(large, picture.width(), picture.height());
-    TForm4& preview = *form->Form4;
+    TForm4& preview = *form->Preview();
 
     click(3, 2);
     ASSERT_TRUE(preview.Visible());
@@ -300,7 +300,7 @@ TEST_F(PlayTest, largePhotoIsDecodedAtTheSizeShownAndClosesByKeyAndClick)
     findEveryPair();
     blinkToTheEnd();
     WriteJpeg(form->board().Cards[3][2].FileName, 4000, 3000);
-    TForm4& preview = *form->Form4;
+    TForm4& preview = *form->Preview();
     click(3, 2);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
     preview.repaint();
@@ -334,7 +334,7 @@ TEST_F(PlayTest, closingAGiantPreviewGivesItsMemoryBack)
     blinkToTheEnd();
     const QString giant = form->board().Cards[3][2].FileName;
     WriteJpeg(giant, 6000, 5000);
-    TForm4& preview = *form->Form4;
+    TForm4& preview = *form->Preview();
     QCoreApplication::processEvents();
     ReturnFreedMemory();
     const long before = ResidentKb();
@@ -373,7 +373,7 @@ TEST_F(PlayTest, resizeKeepsTheTurnUnderWay)
 TEST_F(PlayTest, firstCardMovedByAResizeStaysTheFirstCard)
 {
     const QPoint partner = partnerOf(2, 2);
-    TImage& moving = *form->CardImages[2][2];
+    TImage& moving = *form->CardImage(2, 2);
     const QPoint before(moving.Left(), moving.Top());
     click(2, 2);
     form->SetClientWidth(form->ClientWidth() + 100);
@@ -384,7 +384,7 @@ TEST_F(PlayTest, firstCardMovedByAResizeStaysTheFirstCard)
     EXPECT_EQ(form->board().TurnState, 1);
     EXPECT_EQ(form->board().Attempts, 0);
     click(partner.x(), partner.y());
-    tick(form->Ti);
+    tick(form->Timer(GameTimer::PairCheck));
     EXPECT_EQ(form->board().Attempts, 1);
     EXPECT_EQ(form->board().Cards[2][2].Id, kNone) << "the pair was found";
     EXPECT_EQ(form->board().Cards[partner.x()][partner.y()].Id, kNone);
@@ -407,7 +407,7 @@ TEST_F(PlayTest, backThatCannotBeReadIsReportedOnceAndPlayGoesOn)
     play("2");
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.value(0).contains(form->board().BackFile));
-    EXPECT_FALSE(form->Ti2.Enabled());
+    EXPECT_FALSE(form->Timer(GameTimer::TurnBack).Enabled());
     EXPECT_EQ(form->board().TurnState, 0);
     play("AP1");
     EXPECT_EQ(form->board().Attempts, 2);

@@ -31,8 +31,8 @@ protected:
         const QPoint other = cardInPlayOtherThan(form->board().Cards[first.x()][first.y()].Id);
         click(first.x(), first.y());
         click(other.x(), other.y());
-        tick(form->Ti);
-        tick(form->Ti2);
+        tick(form->Timer(GameTimer::PairCheck));
+        tick(form->Timer(GameTimer::TurnBack));
     }
 
     QPoint cardInPlayOtherThan(int pair) const
@@ -54,13 +54,13 @@ protected:
             const QPoint partner = partnerOf(col, row);
             click(col, row);
             click(partner.x(), partner.y());
-            tick(form->Ti);
+            tick(form->Timer(GameTimer::PairCheck));
             return {col, row};
         }
         return {0, 0};
     }
 
-    QString line() const { return form->playersLine->isVisible() ? form->playersLine->Caption() : QString(); }
+    QString line() const { return form->PlayersLine()->isVisible() ? form->PlayersLine()->Caption() : QString(); }
 
     // Runs the blink to its end; the players' lines of the results, as the dialog showed them.
     QString resultsShown()
@@ -70,7 +70,7 @@ protected:
             shown = GameFixture::results->_players->isVisibleTo(GameFixture::results) ? GameFixture::results->_players->Caption() : QString();
         };
         for (int step = 0; step < 6; ++step)
-            tick(form->Ti3);
+            tick(form->Timer(GameTimer::Blink));
         return shown;
     }
 };
@@ -79,31 +79,31 @@ TEST_F(PlayersTest, onePlayerIsCheckedAtTheStartAndShowsNothing)
 {
     folder.addSet("abeceda", 6);
     start();
-    EXPECT_TRUE(form->Players1->isChecked());
+    EXPECT_TRUE(form->PlayersItem(1)->isChecked());
     EXPECT_EQ(line(), "");
     EXPECT_EQ(form->CardRoom(), QSize(form->ClientWidth(), form->ClientHeight()));
     findAPair();
-    EXPECT_EQ(form->announcer->accessibleName(), "Dvojice nalezena");
+    EXPECT_EQ(form->Announcements()->accessibleName(), "Dvojice nalezena");
     miss();
-    EXPECT_EQ(form->announcer->accessibleName(), "Karty otočeny zpět");
+    EXPECT_EQ(form->Announcements()->accessibleName(), "Karty otočeny zpět");
 }
 
 // The cards are laid out in the room above the line, as the layout lays them out in a smaller window.
 TEST_F(PlayersTest, playersItemDealsForThemWithTheLineBelowTheBoard)
 {
     startFor(3);
-    EXPECT_TRUE(form->Players3->isChecked());
-    EXPECT_FALSE(form->Players1->isChecked());
+    EXPECT_TRUE(form->PlayersItem(3)->isChecked());
+    EXPECT_FALSE(form->PlayersItem(1)->isChecked());
     EXPECT_EQ(line(), "Na tahu: Hráč 1 · Hráč 1: 0 · Hráč 2: 0 · Hráč 3: 0");
     const QSize room = form->CardRoom();
     EXPECT_LT(room.height(), form->ClientHeight());
-    EXPECT_LE(form->playersLine->y(), form->ClientHeight() - form->playersLine->height());
+    EXPECT_LE(form->PlayersLine()->y(), form->ClientHeight() - form->PlayersLine()->height());
     for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows)) {
-        const TImage& card = *form->CardImages[col][row];
+        const TImage& card = *form->CardImage(col, row);
         EXPECT_LE(card.Top() + card.Height(), room.height()) << col << ',' << row;
-        EXPECT_LE(card.Top() + card.Height(), form->playersLine->y()) << col << ',' << row;
+        EXPECT_LE(card.Top() + card.Height(), form->PlayersLine()->y()) << col << ',' << row;
     }
-    choose(form->Players1);
+    choose(form->PlayersItem(1));
     EXPECT_EQ(line(), "");
     EXPECT_EQ(form->CardRoom(), QSize(form->ClientWidth(), form->ClientHeight()));
 }
@@ -132,15 +132,15 @@ TEST_P(NarrowLineTest, showsEveryScoreAndTheEnd)
     const Translations translations = InstallTranslations(row.language);
     folder.addSet("abeceda", 6);
     start(QSize(500, 400));
-    choose(form->Players4);
-    const TLabel& shown = *form->playersLine;
+    choose(form->PlayersItem(4));
+    const TLabel& shown = *form->PlayersLine();
     const QRect client(QPoint(0, 0), QSize(form->ClientWidth(), form->ClientHeight()));
     EXPECT_TRUE(line().contains(QString::fromUtf8(row.player4))) << line().toStdString();
     EXPECT_TRUE(client.contains(shown.geometry())) << "the line reaches past the window";
     EXPECT_GE(shown.height(), shown.heightForWidth(shown.width())) << "the wrapped line is cut";
     EXPECT_GT(shown.height(), shown.fontMetrics().height()) << "the line does not wrap";
     for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows)) {
-        const TImage& card = *form->CardImages[col][row];
+        const TImage& card = *form->CardImage(col, row);
         EXPECT_LE(card.Top() + card.Height(), shown.y()) << col << ',' << row;
     }
 
@@ -163,11 +163,11 @@ TEST_F(PlayersTest, turnPassesOnAMismatchAndIsShownAndSaid)
     startFor(2);
     miss();
     EXPECT_EQ(line(), "Na tahu: Hráč 2 · Hráč 1: 0 · Hráč 2: 0");
-    EXPECT_EQ(form->announcer->accessibleName(), "Karty otočeny zpět. Na tahu: Hráč 2");
+    EXPECT_EQ(form->Announcements()->accessibleName(), "Karty otočeny zpět. Na tahu: Hráč 2");
     const QPoint found = findAPair();
     EXPECT_EQ(line(), "Na tahu: Hráč 2 · Hráč 1: 0 · Hráč 2: 1");
-    EXPECT_EQ(form->announcer->accessibleName(), "Dvojice nalezena, Hráč 2");
-    const TImage& card = *form->CardImages[found.x()][found.y()];
+    EXPECT_EQ(form->Announcements()->accessibleName(), "Dvojice nalezena, Hráč 2");
+    const TImage& card = *form->CardImage(found.x(), found.y());
     EXPECT_EQ(card.MarkText(), "2");
     EXPECT_TRUE(card.accessibleName().endsWith(", nalezená dvojice, Hráč 2")) << card.accessibleName().toStdString();
 }
@@ -177,19 +177,19 @@ TEST_F(PlayersTest, foundCardIsFramedInTheFindersColour)
 {
     startFor(2);
     click(1, 1);
-    const QImage unmarked = form->CardImages[1][1]->grab().toImage();
+    const QImage unmarked = form->CardImage(1, 1)->grab().toImage();
     click(partnerOf(1, 1).x(), partnerOf(1, 1).y());
-    tick(form->Ti);
-    const QImage marked = form->CardImages[1][1]->grab().toImage();
+    tick(form->Timer(GameTimer::PairCheck));
+    const QImage marked = form->CardImage(1, 1)->grab().toImage();
     EXPECT_NE(marked, unmarked);
-    EXPECT_EQ(form->CardImages[1][1]->MarkText(), "1");
-    choose(form->Nov1);
-    EXPECT_EQ(form->CardImages[1][1]->MarkText(), "") << "a new deal clears the marks";
+    EXPECT_EQ(form->CardImage(1, 1)->MarkText(), "1");
+    choose(form->CommandItem(MenuCommand::NewGame));
+    EXPECT_EQ(form->CardImage(1, 1)->MarkText(), "") << "a new deal clears the marks";
 }
 
 struct CommandRow {
     const char* name;
-    QAction* TForm1::*item;
+    QAction* (*item)(const TForm1& form);
 };
 
 class CommandsTest : public PlayersTest, public testing::WithParamInterface<CommandRow> {};
@@ -200,15 +200,15 @@ TEST_P(CommandsTest, keepThePlayersAndStartFromTheFirst)
     startFor(2);
     miss();
     findAPair();
-    choose(form->*GetParam().item);
+    choose(GetParam().item(*form));
     EXPECT_EQ(line(), "Na tahu: Hráč 1 · Hráč 1: 0 · Hráč 2: 0");
-    EXPECT_TRUE(form->Players2->isChecked());
+    EXPECT_TRUE(form->PlayersItem(2)->isChecked());
     EXPECT_EQ(form->board().Attempts, 0);
 }
 
 const CommandRow kCommands[] = {
-    {"newGame", &TForm1::Nov1},
-    {"level", &TForm1::Lehk1},
+    {"newGame", [](const TForm1& form) { return form.CommandItem(MenuCommand::NewGame); }},
+    {"level", [](const TForm1& form) { return form.LevelItem(VeryEasy); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandsTest, testing::ValuesIn(kCommands),
@@ -219,11 +219,11 @@ TEST_F(PlayersTest, refusedCommandChangesNothing)
 {
     startFor(2);
     click(1, 1);
-    choose(form->Lehk2);
+    choose(form->LevelItem(Easy));
     dialogs.messages.clear();
-    choose(form->Players4);
+    choose(form->PlayersItem(4));
     EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
-    EXPECT_TRUE(form->Players2->isChecked());
+    EXPECT_TRUE(form->PlayersItem(2)->isChecked());
     EXPECT_EQ(form->board().PlayerCount, 2);
     EXPECT_EQ(form->board().TurnState, kFirstCardTurned);
     EXPECT_EQ(line(), "Na tahu: Hráč 1 · Hráč 1: 0 · Hráč 2: 0");
@@ -268,7 +268,7 @@ TEST_F(PlayersTest, onePlayersResultsShowNoPlayers)
     findEveryPair();
     resultsShown();
     ASSERT_GT(GameFixture::results->height(), alone.height());
-    choose(form->Players1);
+    choose(form->PlayersItem(1));
     findEveryPair();
     EXPECT_EQ(resultsShown(), "");
     EXPECT_EQ(GameFixture::results->size(), alone) << "the dialog is back to its size for one player";

@@ -162,7 +162,7 @@ TEST_P(BadFaceTest, turningItSaysWhyWithBoundedMemoryAndPlayGoesOn)
         QFile::remove(faces[n - 1]);
         WriteJpeg(faces[n - 1], 32, 32, ProgramFolder::faceColour(n));
     }
-    form->Nov1->trigger();
+    form->CommandItem(MenuCommand::NewGame)->trigger();
     click(2, 2);
     EXPECT_TRUE(faceUp(2, 2));
     EXPECT_EQ(dialogs.messages.size(), 1);
@@ -197,7 +197,7 @@ TEST_F(RuggedGameTest, damagedPictureThatDecodesIsShown)
     start();
     click(1, 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(form->CardImages[1][1]->Picture.Width(), 100);
+    EXPECT_EQ(form->CardImage(1, 1)->Picture.Width(), 100);
 }
 
 // A picture followed by padding is read only as far as the picture goes.
@@ -213,7 +213,7 @@ TEST_F(RuggedGameTest, paddedPictureIsShownWithoutReadingThePadding)
     EXPECT_LT(PeakResidentKb() - before, kBoundedGrowthKb);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
     EXPECT_TRUE(faceUp(1, 1));
-    EXPECT_EQ(form->CardImages[1][1]->Picture.Width(), 16);
+    EXPECT_EQ(form->CardImage(1, 1)->Picture.Width(), 16);
 }
 
 // The back is read by the deal, at start-up too; a FIFO there must not keep the window from appearing. A
@@ -250,8 +250,8 @@ TEST_F(RuggedGameTest, brokenBackStopsTheDealWithAMessage)
         EXPECT_TRUE(dialogs.messages[0].contains(back)) << dialogs.messages[0].toStdString();
         EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.reason))) << dialogs.messages[0].toStdString();
 
-        form->cb->setCurrentIndex(1);
-        emit form->cb->activated(1);
+        form->SetList()->setCurrentIndex(1);
+        emit form->SetList()->activated(1);
         EXPECT_EQ(dialogs.messages.size(), 1);
         EXPECT_EQ(form->Caption(), "Zapamo - cisla");
         click(1, 1);
@@ -293,11 +293,11 @@ TEST_F(RuggedGameTest, setThatDisappearsDuringTheGame)
     click(1, 1);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(set)) << dialogs.messages[0].toStdString();
-    form->Nov1->trigger();
+    form->CommandItem(MenuCommand::NewGame)->trigger();
     EXPECT_EQ(dialogs.messages.size(), 2) << "the deal cannot find the back either";
 
-    form->cb->setCurrentIndex(1);
-    emit form->cb->activated(1);
+    form->SetList()->setCurrentIndex(1);
+    emit form->SetList()->activated(1);
     click(1, 1);
     EXPECT_TRUE(faceUp(1, 1));
     EXPECT_EQ(dialogs.messages.size(), 2);
@@ -310,11 +310,11 @@ TEST_F(RuggedGameTest, setFoldersWithSpacesCzechLettersAndLongNames)
     for (const QString& name : names)
         folder.addSet(name, 6);
     start();
-    ASSERT_EQ(form->cb->Items().size(), 3);
+    ASSERT_EQ(form->SetList()->Items().size(), 3);
     for (int index = 1; index <= 2; ++index) {
-        form->cb->setCurrentIndex(index);
-        emit form->cb->activated(index);
-        EXPECT_EQ(form->Caption(), "Zapamo - " + form->cb->Items()[index]);
+        form->SetList()->setCurrentIndex(index);
+        emit form->SetList()->activated(index);
+        EXPECT_EQ(form->Caption(), "Zapamo - " + form->SetList()->Items()[index]);
         click(1, 1);
         EXPECT_TRUE(faceUp(1, 1));
         EXPECT_EQ(ReadRememberedChoice(folder.settingsPath()).index, index);
@@ -349,8 +349,8 @@ TEST_F(RuggedGameTest, oddSettingsFilesReadAndKeepTheirContent)
     for (const auto& c : cases) {
         folder.writeSettings(c.content);
         start();
-        EXPECT_EQ(form->cb->ItemIndex(), c.remembered) << c.name;
-        form->KOnec1->trigger();
+        EXPECT_EQ(form->SetList()->ItemIndex(), c.remembered) << c.name;
+        form->CommandItem(MenuCommand::End)->trigger();
         const QByteArray saved = folder.readSettings();
         EXPECT_EQ(ReadRememberedChoice(folder.settingsPath()).index, c.remembered) << c.name;
         // Everything but the remembered choice is still there, byte for byte.
@@ -379,7 +379,7 @@ TEST_F(RuggedGameTest, choosingASetKeepsEveryOtherByteOfTheSettingsFile)
     for (const auto& c : cases) {
         folder.writeSettings(c.before);
         start();
-        choose(form->Vbr1);
+        choose(form->CommandItem(MenuCommand::ChooseSet));
         type("c");
         EXPECT_EQ(form->board().SetDir, folder.path() + "cisla/") << c.name;
         EXPECT_EQ(folder.readSettings(), c.after) << c.name;
@@ -402,16 +402,16 @@ TEST_F(RuggedGameTest, hugeSettingsFileRemembersNothingAndKonecStillEnds)
     ResetPeakResident();
     const long residentBefore = ResidentKb();
     start();
-    EXPECT_EQ(form->cb->ItemIndex(), -1);
+    EXPECT_EQ(form->SetList()->ItemIndex(), -1);
     EXPECT_EQ(form->Caption(), "Zapamo - ");
     EXPECT_EQ(form->board().SetDir, folder.path() + "abeceda/");
     form->SetClientWidth(form->ClientWidth() + 40);
-    choose(form->Nov1);
+    choose(form->CommandItem(MenuCommand::NewGame));
     click(1, 1);
     EXPECT_TRUE(faceUp(1, 1));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
 
-    choose(form->KOnec1);
+    choose(form->CommandItem(MenuCommand::End));
     EXPECT_LT(PeakResidentKb() - residentBefore, kBoundedGrowthKb);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("Do souboru „" + settings + "“ nelze zapisovat")) << dialogs.messages[0].toStdString();
@@ -464,8 +464,8 @@ TEST_F(RuggedGameTest, settingsFileThatIsNotARegularFileIsReadAsNoneAndLeftAlone
             start();
             EXPECT_FALSE(unblocker.LetThrough()) << name << ": start-up waited for a writer of the FIFO";
             EXPECT_LT(PeakResidentKb() - before, kBoundedGrowthKb) << name;
-            EXPECT_EQ(form->cb->ItemIndex(), -1) << name;
-            form->KOnec1->trigger();
+            EXPECT_EQ(form->SetList()->ItemIndex(), -1) << name;
+            form->CommandItem(MenuCommand::End)->trigger();
         }
         EXPECT_EQ(dialogs.messages, QStringList({"Do souboru „" + settings + "“ nelze zapisovat: není to obyčejný soubor."})) << name;
         EXPECT_TRUE(form->isVisible()) << name;
@@ -499,10 +499,10 @@ TEST_F(RuggedGameTest, linkedSettingsFileIsWrittenThroughKeepingOwnerAndMode)
     ASSERT_TRUE(QFile::link(target, folder.settingsPath()));
 
     start();
-    EXPECT_EQ(form->cb->ItemIndex(), 1);
-    form->cb->setCurrentIndex(0);
-    emit form->cb->activated(0);
-    form->KOnec1->trigger();
+    EXPECT_EQ(form->SetList()->ItemIndex(), 1);
+    form->SetList()->setCurrentIndex(0);
+    emit form->SetList()->activated(0);
+    form->CommandItem(MenuCommand::End)->trigger();
 
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u' ').toStdString();
     EXPECT_EQ(QFileInfo(folder.settingsPath()).symLinkTarget(), target);

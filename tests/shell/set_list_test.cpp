@@ -52,9 +52,9 @@ protected:
         folder.addSet("abc", 6);
         folder.writeSettings("[Form1]\nCB=1\n");
         start();
-        heard = std::make_unique<Heard>(form->announcer);
-        choose(form->Vbr1);
-        ASSERT_EQ(keyboardTarget(), form->cb);
+        heard = std::make_unique<Heard>(form->Announcements());
+        choose(form->CommandItem(MenuCommand::ChooseSet));
+        ASSERT_EQ(keyboardTarget(), form->SetList());
     }
 
     // Puts the text into the field the way the road does, at the caret or over the selection.
@@ -86,7 +86,7 @@ protected:
     // false when the item is not there to click.
     bool chooseInFieldMenu(QKeySequence::StandardKey item)
     {
-        QLineEdit* field = form->cb->lineEdit();
+        QLineEdit* field = form->SetList()->lineEdit();
         // The menu shows each item's keys after a tab.
         const QString keys = u'\t' + QKeySequence(item).toString(QKeySequence::NativeText);
         bool clicked = false;
@@ -128,7 +128,7 @@ TEST_F(SetListTest, erasingToAnotherSetsNameDealsItOnceWithNothingSelected)
     press(Qt::Key_Backspace);
     EXPECT_EQ(heard->said, QStringList({"Sada obrázků: ab"}));
     EXPECT_EQ(form->board().SetDir, folder.path() + "ab/");
-    EXPECT_EQ(form->cb->ItemIndex(), -1);
+    EXPECT_EQ(form->SetList()->ItemIndex(), -1);
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=-1\n");
 }
 
@@ -141,11 +141,11 @@ TEST_F(SetListTest, closingWithTheListShownRunsNoChange)
         ASSERT_NO_FATAL_FAILURE(startWithAbcChosen());
         press(Qt::Key_End);
         press(Qt::Key_Backspace);
-        choose(form->Vbr1);
-        ASSERT_EQ(keyboardTarget(), form->cb);
-        ASSERT_EQ(form->cb->Text(), "ab");
+        choose(form->CommandItem(MenuCommand::ChooseSet));
+        ASSERT_EQ(keyboardTarget(), form->SetList());
+        ASSERT_EQ(form->SetList()->Text(), "ab");
         if (byKonec) {
-            choose(form->KOnec1);
+            choose(form->CommandItem(MenuCommand::End));
             EXPECT_FALSE(form->isVisible());
             EXPECT_EQ(heard->said, QStringList({"Sada obrázků: ab"}));
         }
@@ -163,13 +163,13 @@ TEST_F(SetListTest, undoAndRedoAreRefused)
 {
     ASSERT_NO_FATAL_FAILURE(startWithAbcChosen());
     press(Qt::Key_Backspace);
-    ASSERT_EQ(form->cb->Text(), "");
+    ASSERT_EQ(form->SetList()->Text(), "");
     press(Qt::Key_Z, Qt::ControlModifier);
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(chooseInFieldMenu(QKeySequence::Undo));
     EXPECT_FALSE(chooseInFieldMenu(QKeySequence::Redo));
-    EXPECT_EQ(form->cb->Text(), "");
-    EXPECT_TRUE(form->cb->Visible());
+    EXPECT_EQ(form->SetList()->Text(), "");
+    EXPECT_TRUE(form->SetList()->Visible());
     EXPECT_TRUE(heard->said.isEmpty());
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\n");
 }
@@ -182,14 +182,14 @@ TEST_P(InsertionTest, insertedNameOfASetDealsItOnceAtOnce)
     folder.addSet("Barvy", 6);
     folder.addSet("bubliny", 6);
     start();
-    heard = std::make_unique<Heard>(form->announcer);
-    choose(form->Vbr1);
+    heard = std::make_unique<Heard>(form->Announcements());
+    choose(form->CommandItem(MenuCommand::ChooseSet));
     insert(GetParam(), "bubliny");
     EXPECT_EQ(heard->said, QStringList({"Sada obrázků: bubliny"}));
     EXPECT_EQ(form->board().SetDir, folder.path() + "bubliny/");
     EXPECT_EQ(form->Caption(), "Zapamo - bubliny");
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=2\nSetName=bubliny\n");
-    EXPECT_FALSE(form->cb->Visible());
+    EXPECT_FALSE(form->SetList()->Visible());
     EXPECT_EQ(keyboardTarget(), form->ClientArea());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -200,11 +200,11 @@ TEST_P(InsertionTest, insertedNameOfNoSetEndsTheProgramUnsaved)
     folder.addSet("abeceda", 6);
     folder.addSet("Barvy", 6);
     start();
-    heard = std::make_unique<Heard>(form->announcer);
-    choose(form->Vbr1);
+    heard = std::make_unique<Heard>(form->Announcements());
+    choose(form->CommandItem(MenuCommand::ChooseSet));
     insert(GetParam(), "zvířata");
-    EXPECT_EQ(form->cb->Text(), "zvířata");
-    EXPECT_EQ(form->cb->ItemIndex(), -1);
+    EXPECT_EQ(form->SetList()->Text(), "zvířata");
+    EXPECT_EQ(form->SetList()->ItemIndex(), -1);
     EXPECT_EQ(dialogs.messages, QStringList({kTooFew}));
     EXPECT_TRUE(Application.Terminated());
     EXPECT_TRUE(heard->said.isEmpty());

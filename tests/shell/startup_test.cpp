@@ -21,7 +21,7 @@ protected:
     {
         int shown = 0;
         for (const auto [col, row] : GridScan(kMaxCols, kMaxRows)) {
-            const TImage& image = *form->CardImages[col][row];
+            const TImage& image = *form->CardImage(col, row);
             shown += image.Visible() && !image.Picture.Image().isNull() ? 1 : 0;
         }
         return shown;
@@ -35,18 +35,19 @@ TEST_F(StartupTest, firstRunDealsEasiestLevelFromTheDefaultSet)
     TForm1& game = start();
 
     EXPECT_EQ(game.Caption(), "Zapamo - ");
-    EXPECT_EQ(game.cb->ItemIndex(), -1);
+    EXPECT_EQ(game.SetList()->ItemIndex(), -1);
     EXPECT_EQ(game.board().SetDir, folder.path() + "abeceda/");
     EXPECT_EQ(game.board().BackFile, folder.path() + "abeceda/_o.jpg");
     EXPECT_EQ(game.board().PictureCount, 6);
     EXPECT_EQ(game.board().Cols, 4);
     EXPECT_EQ(game.board().Rows, 3);
     EXPECT_EQ(game.board().CardCount, 12);
-    EXPECT_TRUE(game.Lehk1->isChecked());
+    EXPECT_TRUE(game.LevelItem(VeryEasy)->isChecked());
     EXPECT_EQ(cardsShown(), 12);
-    EXPECT_FALSE(game.cb->Visible());
+    EXPECT_FALSE(game.SetList()->Visible());
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_FALSE(game.Ti.Enabled() || game.Ti2.Enabled() || game.Ti3.Enabled());
+    EXPECT_FALSE(game.Timer(GameTimer::PairCheck).Enabled() || game.Timer(GameTimer::TurnBack).Enabled()
+                 || game.Timer(GameTimer::Blink).Enabled());
 }
 
 // The settings are written by "Konec" and a set change alone: a whole game keeps its best in a file of its
@@ -60,12 +61,13 @@ TEST_F(StartupTest, firstStartWritesNoSettingsUntilKonec)
 
     findEveryPair();
     for (int step = 0; step < 6; ++step)
-        tick(game.Ti3);
+        tick(game.Timer(GameTimer::Blink));
     EXPECT_EQ(dialogs.modalForms, QList<TForm*>({results}));
     EXPECT_FALSE(QFileInfo::exists(folder.settingsPath()));
-    EXPECT_TRUE(folder.readBestResults().startsWith("[BestResults]\nabeceda/0=6,")) << folder.readBestResults().toStdString();
+    EXPECT_TRUE(folder.readBestResults().startsWith("[BestResults]\nabeceda/0=6,"))
+        << folder.readBestResults().toStdString();
 
-    choose(game.KOnec1);
+    choose(game.CommandItem(MenuCommand::End));
     EXPECT_FALSE(game.isVisible());
     EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=-1\n");
     EXPECT_EQ(game.Caption(), "Zapamo - ");
@@ -79,7 +81,7 @@ TEST_F(StartupTest, rememberedSetIsDealtAndNamedInTheCaption)
     folder.writeSettings("[Form1]\nCB=2\n");
     TForm1& game = start();
 
-    EXPECT_EQ(game.cb->Items(), QStringList({"abeceda", "Barvy", "cisla"}));
+    EXPECT_EQ(game.SetList()->Items(), QStringList({"abeceda", "Barvy", "cisla"}));
     EXPECT_EQ(game.Caption(), "Zapamo - cisla");
     EXPECT_EQ(game.board().SetDir, folder.path() + "cisla/");
     EXPECT_EQ(game.board().PictureCount, 9);
@@ -94,7 +96,7 @@ TEST_F(StartupTest, setListIsInCzechOrderWhateverTheCase)
         folder.addSet(ordered[i], 6);
     TForm1& game = start();
 
-    EXPECT_EQ(game.cb->Items(), ordered);
+    EXPECT_EQ(game.SetList()->Items(), ordered);
 }
 
 TEST_F(StartupTest, rememberedPositionOutsideTheListFallsBackToTheDefault)
@@ -104,7 +106,7 @@ TEST_F(StartupTest, rememberedPositionOutsideTheListFallsBackToTheDefault)
     folder.writeSettings("[Form1]\nCB=99\n");
     TForm1& game = start();
 
-    EXPECT_EQ(game.cb->ItemIndex(), -1);
+    EXPECT_EQ(game.SetList()->ItemIndex(), -1);
     EXPECT_EQ(game.board().SetDir, folder.path() + "abeceda/");
     EXPECT_EQ(game.Caption(), "Zapamo - ");
 }

@@ -51,28 +51,28 @@ protected:
         case Road::Level:
             addSet("abeceda", 6);
             start();
-            choose(form->Lehk2);
+            choose(form->LevelItem(Easy));
             return;
         case Road::NewGame:
         case Road::Players:
             addSet("abeceda", 6);
             start();
-            choose(form->Lehk2);
+            choose(form->LevelItem(Easy));
             dialogs.messages.clear();
             dialogs.informatives.clear();
-            choose(road == Road::NewGame ? form->Nov1 : form->Players2);
+            choose(road == Road::NewGame ? form->CommandItem(MenuCommand::NewGame) : form->PlayersItem(2));
             return;
         case Road::Hard:
             addSet("abeceda", 10);
             start();
-            choose(form->k1);
+            choose(form->LevelItem(Hard));
             return;
         case Road::SetChosen:
         case Road::NoSuchSet:
             addSet("abeceda", 6);
             addSet("malo", 5);
             start();
-            choose(form->Vbr1);
+            choose(form->CommandItem(MenuCommand::ChooseSet));
             type(road == Road::SetChosen ? QStringLiteral("m") : QStringLiteral("x"));
             return;
         }

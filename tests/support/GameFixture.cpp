@@ -45,7 +45,7 @@ TForm1& GameFixture::start(QSize clientSize)
 
 void GameFixture::click(int col, int row)
 {
-    click(*form->CardImages[col][row]);
+    click(*form->CardImage(col, row));
 }
 
 void GameFixture::click(TImage& image)
@@ -98,7 +98,7 @@ void GameFixture::choose(QAction* item)
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
-void GameFixture::tick(TTimer& timer)
+void GameFixture::tick(const TTimer& timer)
 {
     if (timer.Enabled())
         RunHandler(timer.OnTimer());
@@ -106,7 +106,7 @@ void GameFixture::tick(TTimer& timer)
 
 bool GameFixture::faceUp(int col, int row) const
 {
-    const QImage& picture = form->CardImages[col][row]->Picture.Image();
+    const QImage& picture = form->CardImage(col, row)->Picture.Image();
     return !picture.isNull() && picture.pixelColor(picture.width() / 2, picture.height() / 2).value() > 60;
 }
 
@@ -130,6 +130,6 @@ void GameFixture::findEveryPair()
         const QPoint second = partnerOf(first.x(), first.y());
         click(first.x(), first.y());
         click(second.x(), second.y());
-        tick(form->Ti);
+        tick(form->Timer(GameTimer::PairCheck));
     }
 }

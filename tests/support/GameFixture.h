@@ -40,7 +40,7 @@ protected:
     // Clicks the item's title in the menu bar and, for an item of a drop-down menu, the item in it.
     void choose(QAction* item);
     // One tick of the timer, if it is running, without waiting for it.
-    void tick(TTimer& timer);
+    void tick(const TTimer& timer);
     // Whether a slot's card shows its face rather than the back (faces are coloured, the back is black).
     bool faceUp(int col, int row) const;
     // The other slot of the grid that holds the same pair, or {0, 0}.
