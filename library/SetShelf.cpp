@@ -3,6 +3,7 @@
 
 #include "ListOrder.h"
 
+#include <QFileInfo>
 #include <QHash>
 
 #include <utility>
@@ -60,4 +61,19 @@ QString SetShelf::StartFolder() const
     if (startIndex >= 0 && startIndex < static_cast<int>(sets.size()))
         return sets[static_cast<std::size_t>(startIndex)].folder;
     return FolderOf(QString::fromLatin1(kDefaultSetName));
+}
+
+QString SetShelf::LikelyStartFolder(const GameFolders& folders, const RememberedChoice& remembered)
+{
+    QString name = remembered.name;
+    if (name.isEmpty() && remembered.index < 0)
+        name = QString::fromLatin1(kDefaultSetName);
+    if (name.isEmpty() || name.contains(u'/'))
+        return {};
+    const QStringList places = folders.SetPlaces();
+    for (auto place = places.crbegin(); place != places.crend(); ++place) {
+        if (QFileInfo(*place + name).isDir())
+            return *place + name + u'/';
+    }
+    return {};
 }

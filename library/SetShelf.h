@@ -33,6 +33,11 @@ public:
     int StartIndex() const { return startIndex; }
     // The folder of the set at the start position, else the bundled default set's.
     QString StartFolder() const;
+    // The start folder as the listed shelf will have it, found without listing the sets, so that its back
+    // can be read while they are listed: the remembered name in the last place that has it, or the default
+    // set's when nothing is remembered. Empty when only a position is remembered, which takes the whole
+    // list to resolve, or when no such folder is there.
+    static QString LikelyStartFolder(const GameFolders& folders, const RememberedChoice& remembered);
 
 private:
     GameFolders folders;

@@ -21,23 +21,6 @@ namespace {
 const QSize kCommonScreen(1920, 1080);
 constexpr int kLowerPriority = 10; // a nice value
 
-// The folder of the set the settings name, found without listing the sets: the last place that has it,
-// as in the list. Empty when the settings remember only a position, which takes the whole list to resolve.
-QString likelyStartFolder(const GameFolders& folders, const RememberedChoice& remembered)
-{
-    QString name = remembered.name;
-    if (name.isEmpty() && remembered.index < 0)
-        name = QLatin1String(kDefaultSetName);
-    if (name.isEmpty() || name.contains(u'/'))
-        return {};
-    const QStringList places = folders.SetPlaces();
-    for (auto place = places.crbegin(); place != places.crend(); ++place) {
-        if (QFileInfo(*place + name).isDir())
-            return *place + name + u'/';
-    }
-    return {};
-}
-
 } // namespace
 
 StartAhead::StartAhead(const QString& programFolder)
@@ -86,7 +69,7 @@ void StartAhead::work(const QString& programFolder)
         const RememberedChoice remembered = ReadRememberedChoice(folders.settingsPath);
         // The back of the set the settings name is decoded first, while the application connects to the
         // display.
-        likely = likelyStartFolder(folders, remembered);
+        likely = SetShelf::LikelyStartFolder(folders, remembered);
         decoded = backIn(likely);
         shelf = SetShelf::Listed(folders, remembered);
         listed.set_value(shelf);

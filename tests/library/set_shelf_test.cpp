@@ -1,6 +1,9 @@
 // The shelf of sets: the list's order, a set's folder, and the start set as the settings remember it.
 #include "SetShelf.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +50,37 @@ TEST(SetShelf, startsWhereTheSettingsRememberedTheSet)
         const SetShelf shelf = shelfOf(c.remembered);
         EXPECT_EQ(shelf.StartIndex(), c.index) << c.name;
         EXPECT_EQ(shelf.StartFolder(), c.folder) << c.name;
+    }
+}
+
+// The guess that lets the start set's back be read while the sets are listed is the start set the listed
+// shelf settles on, or no guess at all.
+TEST(SetShelf, likelyStartFolderIsTheListedShelfsStartOrNone)
+{
+    QTemporaryDir dir;
+    const QString program = dir.path() + QStringLiteral("/hra/");
+    const QString own = dir.path() + QStringLiteral("/sady/");
+    for (const QString& folder : {program + "abeceda", program + "tvary", own + "tvary", own + "chrobáci"})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    const GameFolders folders{program, own, program + QStringLiteral("zapamo.ini"), QString()};
+    const struct {
+        const char* name;
+        RememberedChoice remembered;
+        QString likely;
+    } cases[] = {
+        {"nothing remembered", {}, program + "abeceda/"},
+        {"a name in both places", {0, "tvary"}, own + "tvary/"},
+        {"a name in the user's place alone", {0, "chrobáci"}, own + "chrobáci/"},
+        {"a name gone", {1, "lodě"}, ""},
+        {"a position only", {1, ""}, ""},
+        {"a name with a slash", {-1, "../hra/abeceda"}, ""},
+    };
+    for (const auto& c : cases) {
+        const QString likely = SetShelf::LikelyStartFolder(folders, c.remembered);
+        EXPECT_EQ(likely, c.likely) << c.name;
+        if (!likely.isEmpty()) {
+            EXPECT_EQ(likely, SetShelf::Listed(folders, c.remembered).StartFolder()) << c.name;
+        }
     }
 }
 
