@@ -1,8 +1,6 @@
 // The end of a game: the blink, the results, and every card opening its picture afterwards.
 #include "Game.h"
 
-#include <QDir>
-
 namespace {
 // The cards are hidden and shown this many times before the results appear.
 constexpr int kBlinkSteps = 6;
@@ -46,8 +44,8 @@ GameResult Game::Result() const
     result.players = state.PlayerCount;
     result.seconds = static_cast<int>((state.FinishedAt - state.StartedAt) / kMsPerSecond);
     result.level = LevelOfGrid(state.DealtGrid.width(), state.DealtGrid.height()).value_or(kStartLevel);
-    result.set = QDir(state.SetDir).dirName();
-    result.newBest = isNewBest && isNewBest(result);
+    if (completeResult)
+        completeResult(result);
     return result;
 }
 

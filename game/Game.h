@@ -22,15 +22,15 @@ SetPictures ListSetFolder(const QString& setDir);
 
 class Game {
 public:
-    // Whether a finished game is a new best: the session's to say.
-    using BestJudge = std::function<bool(const GameResult& result)>;
+    // What the session adds to a finished game's result: the set's name and whether it is a new best.
+    using ResultCompletion = std::function<void(GameResult& result)>;
 
     explicit Game(GameView& view, GameClock clock = SteadyClockMs, RandomDraw random = Random,
-                  BestJudge isNewBest = {}, SetListing listing = ListSetFolder)
+                  ResultCompletion completeResult = {}, SetListing listing = ListSetFolder)
         : view(view)
         , clock(std::move(clock))
         , random(std::move(random))
-        , isNewBest(std::move(isNewBest))
+        , completeResult(std::move(completeResult))
         , listing(std::move(listing))
     {
     }
@@ -91,7 +91,7 @@ private:
     GameView& view;
     GameClock clock;
     RandomDraw random;
-    BestJudge isNewBest;
+    ResultCompletion completeResult;
     SetListing listing;
     Board state;
 };

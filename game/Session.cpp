@@ -1,20 +1,13 @@
 // The session: which sets and commands deal, which are refused, and which refusal ends the program.
 #include "Session.h"
 
-#include <QDir>
-
 Session::Session(GameView& view, GameClock clock, RandomDraw random, KeptBest keptBest, SetListing listing)
     : keptBest(std::move(keptBest))
     , listing(listing)
-    , play(view, std::move(clock), std::move(random), [this](const GameResult& result) { return isNewBest(result); },
+    , play(view, std::move(clock), std::move(random), [this](GameResult& result) { completeResult(result); },
            std::move(listing))
 {
     play.AskLevel(kLevels[kStartLevel]);
-}
-
-QString Session::SetName() const
-{
-    return board().SetDir.isEmpty() ? QString() : QDir(board().SetDir).dirName();
 }
 
 int Session::picturesIn(const QString& setDir, const PairFile& pairFile) const
@@ -139,6 +132,7 @@ CommandReport Session::refusedInPlay(CommandOutcome kind) const
 
 void Session::use(const ChosenSet& set, int pictures)
 {
+    setName = set.name;
     if (set.pairFile.present)
         play.UsePairSet(set.folder, set.pairFile.pairs);
     else
@@ -151,8 +145,9 @@ void Session::deal()
     play.Deal();
 }
 
-bool Session::isNewBest(const GameResult& result) const
+void Session::completeResult(GameResult& result) const
 {
+    result.set = setName;
     const std::optional<BestResult> kept = keptBest ? keptBest({result.set, result.level}) : std::nullopt;
-    return result.players == 1 && Beats({result.attempts, result.seconds}, kept);
+    result.newBest = result.players == 1 && Beats({result.attempts, result.seconds}, kept);
 }

@@ -14,7 +14,8 @@
 // program has stopped play first, so that nothing acts on the board while the person is told.
 enum class CommandOutcome { Dealt, Refused, EndsProgram };
 
-// A set as it was chosen: by its listed name and its folder, or by a name no set has, with no folder.
+// A set as it was chosen: by its listed name, which is its folder's, and its folder; or by a name no set
+// has, with no folder.
 struct ChosenSet {
     QString name;
     QString folder;
@@ -43,8 +44,8 @@ public:
 
     const Game& game() const { return play; }
     const Board& board() const { return play.board(); }
-    // The set in play by its folder's name, as the best results know it; empty before one is used.
-    QString SetName() const;
+    // The set in play by its name, as the best results know it; empty before one is used.
+    const QString& SetName() const { return setName; }
 
     // A session starts at the easiest level; another may be asked for before the start.
     void AskLevel(LevelName level) { play.AskLevel(kLevels[level]); }
@@ -81,10 +82,11 @@ private:
     CommandReport refusedInPlay(CommandOutcome kind) const;
     void use(const ChosenSet& set, int pictures);
     void deal();
-    // Only a game played alone can set a best result.
-    bool isNewBest(const GameResult& result) const;
+    // The set the game was played from, and whether it is a new best: only a game played alone can be.
+    void completeResult(GameResult& result) const;
 
     KeptBest keptBest;
     SetListing listing;
+    QString setName;
     Game play;
 };

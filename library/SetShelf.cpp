@@ -56,11 +56,16 @@ QString SetShelf::FolderOf(const QString& name) const
     return folders.programFolder + name + u'/';
 }
 
-QString SetShelf::StartFolder() const
+QString SetShelf::StartName() const
 {
     if (startIndex >= 0 && startIndex < static_cast<int>(sets.size()))
-        return sets[static_cast<std::size_t>(startIndex)].folder;
-    return FolderOf(QString::fromLatin1(kDefaultSetName));
+        return sets[static_cast<std::size_t>(startIndex)].name;
+    return QString::fromLatin1(kDefaultSetName);
+}
+
+QString SetShelf::StartFolder() const
+{
+    return FolderOf(StartName());
 }
 
 QString SetShelf::LikelyStartFolder(const GameFolders& folders, const RememberedChoice& remembered)

@@ -31,7 +31,8 @@ public:
     // The position the list starts at: the remembered name while it is listed, else the remembered
     // position, which may lie outside the list and then selects nothing.
     int StartIndex() const { return startIndex; }
-    // The folder of the set at the start position, else the bundled default set's.
+    // The set at the start position, else the bundled default set, by name and by folder.
+    QString StartName() const;
     QString StartFolder() const;
     // The start folder as the listed shelf will have it, found without listing the sets, so that its back
     // can be read while they are listed: the remembered name in the last place that has it, or the default

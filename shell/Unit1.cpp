@@ -130,7 +130,7 @@ void TForm1::FormCreate(StartAhead& ahead)
     const QString setDir = shelf.StartFolder();
     const PairFile pairFile = readPairs(setDir);
     ahead.HandBackTo(SharedPictureCache());
-    const CommandReport outcome = session.Start({cb->Text(), setDir, pairFile});
+    const CommandReport outcome = session.Start({shelf.StartName(), setDir, pairFile});
     showOutcome(outcome);
     // Names the selected set: after a first start nothing is selected, and the name stays empty.
     if (outcome.kind == CommandOutcome::Dealt)

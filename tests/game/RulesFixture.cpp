@@ -116,7 +116,7 @@ void RulesFixture::startPairs(int lines, LevelName level)
 
 bool RulesFixture::startWith(const QString& setFolder, const PairFile& pairFile)
 {
-    return dealt(session.Start({{}, setFolder, pairFile}));
+    return dealt(session.Start({QDir(setFolder).dirName(), setFolder, pairFile}));
 }
 
 bool RulesFixture::chooseSet(const QString& setFolder)
