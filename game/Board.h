@@ -129,6 +129,7 @@ struct Board {
     QSize DealtGrid;
     int PlayerCount = 1;
     int Player = 1; // whose turn it is, from 1
+    int Computer = 0; // the player the computer plays, from 1; 0 while only people play
     // Each player's pairs found and turns of two cards in this game, from 1; they add up to the board's.
     OneBasedArray<int, kMaxPlayers> PlayerPairs;
     OneBasedArray<int, kMaxPlayers> PlayerAttempts;

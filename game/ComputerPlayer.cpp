@@ -52,7 +52,7 @@ void ComputerPlayer::TurnEnded(const Board& board)
     }
 }
 
-Slot ComputerPlayer::FirstCard(const Board& board, QSize grid) const
+std::optional<Slot> ComputerPlayer::FirstCard(const Board& board, QSize grid) const
 {
     const std::vector<Slot> candidates = turnable(board, grid);
     std::vector<Slot> ofKnownPairs;
@@ -67,7 +67,7 @@ Slot ComputerPlayer::FirstCard(const Board& board, QSize grid) const
     return ofKnownPairs.empty() ? unseenOrAny(candidates) : anyOf(ofKnownPairs);
 }
 
-Slot ComputerPlayer::SecondCard(const Board& board, QSize grid, Slot first) const
+std::optional<Slot> ComputerPlayer::SecondCard(const Board& board, QSize grid, Slot first) const
 {
     std::vector<Slot> candidates = turnable(board, grid);
     std::erase_if(candidates, [&](Slot slot) { return slot == first; });
@@ -90,13 +90,15 @@ std::vector<Slot> ComputerPlayer::turnable(const Board& board, QSize grid)
     return candidates;
 }
 
-Slot ComputerPlayer::anyOf(const std::vector<Slot>& candidates) const
+std::optional<Slot> ComputerPlayer::anyOf(const std::vector<Slot>& candidates) const
 {
+    if (candidates.empty())
+        return std::nullopt;
     return candidates.at(static_cast<std::size_t>(random(static_cast<int>(candidates.size()))));
 }
 
 // A card it has not seen tells it something new; when it has seen them all, any will do.
-Slot ComputerPlayer::unseenOrAny(const std::vector<Slot>& candidates) const
+std::optional<Slot> ComputerPlayer::unseenOrAny(const std::vector<Slot>& candidates) const
 {
     std::vector<Slot> unseen;
     std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(unseen),

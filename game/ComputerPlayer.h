@@ -8,6 +8,7 @@
 
 #include <QSize>
 
+#include <optional>
 #include <vector>
 
 enum class ComputerStrength { Weak, Medium, Strong };
@@ -24,8 +25,9 @@ public:
     void TurnEnded(const Board& board);
     // The cards it turns, among the cards in play inside the grid: one of a pair it knows whenever it
     // knows one, else one it has not seen; the second is the first one's partner when it remembers it.
-    Slot FirstCard(const Board& board, QSize grid) const;
-    Slot SecondCard(const Board& board, QSize grid, Slot first) const;
+    // None when no card is left to turn.
+    std::optional<Slot> FirstCard(const Board& board, QSize grid) const;
+    std::optional<Slot> SecondCard(const Board& board, QSize grid, Slot first) const;
 
     bool Remembers(Slot slot) const { return remembered(slot) != kNone; }
 
@@ -34,8 +36,8 @@ private:
     int remembered(Slot slot) const { return memory[slot.col][slot.row]; }
     // Cards in play that can be turned now: dealt, not found and not face up.
     static std::vector<Slot> turnable(const Board& board, QSize grid);
-    Slot anyOf(const std::vector<Slot>& candidates) const;
-    Slot unseenOrAny(const std::vector<Slot>& candidates) const;
+    std::optional<Slot> anyOf(const std::vector<Slot>& candidates) const;
+    std::optional<Slot> unseenOrAny(const std::vector<Slot>& candidates) const;
 
     int forgetPercent;
     RandomDraw random;

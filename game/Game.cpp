@@ -28,6 +28,7 @@ void Game::StopPlay()
     view.RunTimer(GameTimer::PairCheck, false);
     view.RunTimer(GameTimer::TurnBack, false);
     view.RunTimer(GameTimer::Blink, false);
+    view.RunTimer(GameTimer::ComputerMove, false);
 }
 
 void Game::NewGame()

@@ -59,8 +59,9 @@ public:
     // No turn under way, no pending check, turn-back or blink.
     void StopPlay();
     void NewGame();
-    // A new game at the same level for that many players; callers make sure the set holds enough pictures.
-    void NewGameFor(int players);
+    // A new game at the same level for that many players, of whom the computer plays the one numbered
+    // (none for 0); callers make sure the set holds enough pictures.
+    void NewGameFor(int players, int computer = 0);
     void LayoutBoard();
 
     // A card turned, a pair check's tick and a turn-back's tick.

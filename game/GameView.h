@@ -14,13 +14,14 @@ struct CardPlace {
     bool operator==(const CardPlace&) const = default;
 };
 
-enum class GameTimer { PairCheck, TurnBack, Blink };
+enum class GameTimer { PairCheck, TurnBack, Blink, ComputerMove };
 
-// The rhythm of play: how long after the second card the pair is judged, how long a mismatch shows, and
-// each step of the blink at the end.
+// The rhythm of play: how long after the second card the pair is judged, how long a mismatch shows, each
+// step of the blink at the end, and how long the computer takes over each of its cards, at a person's pace.
 constexpr int kPairCheckMs = 100;
 constexpr int kTurnBackMs = 2000;
 constexpr int kBlinkMs = 300;
+constexpr int kComputerMoveMs = 800;
 
 class GameView {
 public:

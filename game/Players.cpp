@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
-void Game::NewGameFor(int players)
+void Game::NewGameFor(int players, int computer)
 {
     state.PlayerCount = std::clamp(players, 1, kMaxPlayers);
+    state.Computer = computer;
     NewGame();
 }
 

@@ -2,7 +2,9 @@
 #include "Session.h"
 
 Session::Session(GameView& view, GameClock clock, RandomDraw random, KeptBest keptBest, SetListing listing)
-    : keptBest(std::move(keptBest))
+    : view(view)
+    , random(random)
+    , keptBest(std::move(keptBest))
     , listing(listing)
     , play(view, std::move(clock), std::move(random), [this](GameResult& result) { completeResult(result); },
            std::move(listing))
@@ -66,6 +68,7 @@ CommandReport Session::NewGame()
     if (!play.HasEnoughPictures())
         return refusedInPlay(CommandOutcome::Refused);
     play.NewGame();
+    dealtAgain();
     return {};
 }
 
@@ -74,6 +77,7 @@ CommandReport Session::ChangeLevel(LevelName level)
     play.AskLevel(kLevels[level]);
     if (play.HasEnoughPictures()) {
         play.NewGame();
+        dealtAgain();
         return {};
     }
     if (!kLevels[level].tooFewPicturesEndsProgram)
@@ -87,19 +91,37 @@ CommandReport Session::ChangePlayers(int players)
     if (!play.HasEnoughPictures())
         return refusedInPlay(CommandOutcome::Refused);
     play.NewGameFor(players);
+    computer.reset();
     return {};
+}
+
+CommandReport Session::PlayAgainstComputer(ComputerStrength strength)
+{
+    if (!play.HasEnoughPictures())
+        return refusedInPlay(CommandOutcome::Refused);
+    constexpr int kPerson = 1;
+    constexpr int kComputer = 2;
+    computer.emplace(strength, random);
+    play.NewGameFor(kPerson + 1, kComputer);
+    return {};
+}
+
+bool Session::ComputersTurn() const
+{
+    return computer && board().Computer != 0 && board().Player == board().Computer && !board().Over;
 }
 
 void Session::ClickCard(Slot slot)
 {
     if (board().Over)
         play.OpenPreview(slot);
-    else
-        play.TurnCard(slot);
+    else if (!ComputersTurn())
+        turnCard(slot);
 }
 
 void Session::Tick(GameTimer timer)
 {
+    const int turnStateBefore = board().TurnState;
     switch (timer) {
     case GameTimer::PairCheck:
         play.JudgePair();
@@ -110,7 +132,11 @@ void Session::Tick(GameTimer timer)
     case GameTimer::Blink:
         play.BlinkStep();
         break;
+    case GameTimer::ComputerMove:
+        computerMoves();
+        return;
     }
+    turnStepped(turnStateBefore);
 }
 
 CommandReport Session::refused(CommandOutcome kind, const QString& setName, const QString& setDir, int pictures) const
@@ -143,6 +169,45 @@ void Session::deal()
 {
     play.ChoosePictures();
     play.Deal();
+    dealtAgain();
+}
+
+void Session::dealtAgain()
+{
+    if (computer)
+        computer->Forget();
+}
+
+void Session::turnCard(Slot slot)
+{
+    play.TurnCard(slot);
+    const TCard& card = board().Cards[slot.col][slot.row];
+    if (computer && card.FaceUp)
+        computer->Saw(slot, card.Id);
+}
+
+// A turn has ended once a pair was judged and no card is turned: found, or turned back.
+void Session::turnStepped(int turnStateBefore)
+{
+    if (!computer || turnStateBefore != kPairBeingJudged || board().TurnState != kNoCardTurned)
+        return;
+    computer->TurnEnded(board());
+    if (ComputersTurn() && !play.AllPairsFound())
+        view.RunTimer(GameTimer::ComputerMove, true);
+}
+
+// Each tick turns one card; the second stops the computer's timer, and the game's own rhythm goes on.
+void Session::computerMoves()
+{
+    std::optional<Slot> slot;
+    if (ComputersTurn() && board().TurnState == kNoCardTurned)
+        slot = computer->FirstCard(board(), PlayedGrid());
+    else if (ComputersTurn() && board().TurnState == kFirstCardTurned)
+        slot = computer->SecondCard(board(), PlayedGrid(), {board().FirstCol, board().FirstRow});
+    if (!slot || board().TurnState == kFirstCardTurned)
+        view.RunTimer(GameTimer::ComputerMove, false);
+    if (slot)
+        turnCard(*slot);
 }
 
 void Session::completeResult(GameResult& result) const

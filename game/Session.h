@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BestResults.h"
+#include "ComputerPlayer.h"
 #include "Game.h"
 #include "PairFile.h"
 
@@ -61,11 +62,17 @@ public:
     CommandReport NewGame();
     CommandReport ChangeLevel(LevelName level);
     CommandReport ChangePlayers(int players);
+    // One person against the computer at that strength, the person first; dealt and refused as the
+    // players' command is.
+    CommandReport PlayAgainstComputer(ComputerStrength strength);
+    // The computer's turn: the board takes no card from a person meanwhile.
+    bool ComputersTurn() const;
     // No turn under way, no pending check, turn-back or blink: a message's own event loop runs the
     // window's timers.
     void StopPlay() { play.StopPlay(); }
 
-    // A click on a slot's card: it turns the card in play, and after the game opens its picture.
+    // A click on a slot's card: it turns the card in play, unless it is the computer's turn, and after the
+    // game opens its picture.
     void ClickCard(Slot slot);
     void OpenPreview(Slot slot) { play.OpenPreview(slot); }
     // A tick of one of the rhythm's timers.
@@ -84,8 +91,16 @@ private:
     void deal();
     // The set the game was played from, and whether it is a new best: only a game played alone can be.
     void completeResult(GameResult& result) const;
+    // The computer sees every card turned, forgets as each turn ends, and moves once its turn begins.
+    void turnCard(Slot slot);
+    void turnStepped(int turnStateBefore);
+    void computerMoves();
+    void dealtAgain();
 
+    GameView& view;
+    RandomDraw random;
     KeptBest keptBest;
+    std::optional<ComputerPlayer> computer;
     SetListing listing;
     QString setName;
     Game play;

@@ -38,6 +38,7 @@ TForm1::TForm1(StartAhead& ahead)
     , Ti(kPairCheckMs, [this] { TiTimer(); })
     , Ti2(kTurnBackMs, [this] { Ti2Timer(); })
     , Ti3(kBlinkMs, [this] { Ti3Timer(); })
+    , ComputerTimer(kComputerMoveMs, [this] { session.Tick(GameTimer::ComputerMove); })
     , session(*this, SteadyClockMs, Random,
            [this](const BestResultKey& key) { return BestOf(ReadBestResults(shelf.Folders()), key); })
 {
@@ -254,9 +255,11 @@ const TTimer& TForm1::Timer(GameTimer timer) const
     case GameTimer::TurnBack:
         return Ti2;
     case GameTimer::Blink:
+        return Ti3;
+    case GameTimer::ComputerMove:
         break;
     }
-    return Ti3;
+    return ComputerTimer;
 }
 
 QAction* TForm1::LevelItem(LevelName level) const

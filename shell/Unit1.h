@@ -119,6 +119,8 @@ private:
     TTimer Ti;
     TTimer Ti2;
     TTimer Ti3;
+    // Paces the computer's cards while it plays.
+    TTimer ComputerTimer;
     QAction* Nov1;
     QAction* Pidatsadu1;
     QAction* Nejlepvsledky1;

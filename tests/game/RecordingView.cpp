@@ -21,6 +21,8 @@ QString timerName(GameTimer timer)
         return QStringLiteral("TurnBack");
     case GameTimer::Blink:
         return QStringLiteral("Blink");
+    case GameTimer::ComputerMove:
+        return QStringLiteral("ComputerMove");
     }
     return {};
 }
@@ -134,7 +136,7 @@ void RecordingView::ShowResults(const GameResult& result)
 QString RecordingView::timers() const
 {
     QStringList names;
-    for (const GameTimer timer : {GameTimer::PairCheck, GameTimer::TurnBack, GameTimer::Blink}) {
+    for (const GameTimer timer : {GameTimer::PairCheck, GameTimer::TurnBack, GameTimer::Blink, GameTimer::ComputerMove}) {
         if (runs(timer))
             names << timerName(timer);
     }

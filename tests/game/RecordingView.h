@@ -42,7 +42,7 @@ public:
 
     const SlotState& at(Slot slot) const { return cells[slot.col][slot.row]; }
     bool runs(GameTimer timer) const { return running.contains(timer); }
-    // The running timers by name, in a fixed order: "PairCheck TurnBack Blink".
+    // The running timers by name, in a fixed order: "PairCheck TurnBack Blink ComputerMove".
     QString timers() const;
     // The slots shown: "CxR" when they are exactly the grid of C columns and R rows from the top left,
     // else each slot as "c,r".

@@ -139,6 +139,11 @@ bool RulesFixture::choosePlayers(int players)
     return dealt(session.ChangePlayers(players));
 }
 
+bool RulesFixture::playAgainstComputer(ComputerStrength strength)
+{
+    return dealt(session.PlayAgainstComputer(strength));
+}
+
 bool RulesFixture::dealt(const CommandReport& outcome)
 {
     lastOutcome = outcome.kind;
@@ -188,6 +193,8 @@ void RulesFixture::step(const std::string& token)
         tick(GameTimer::TurnBack);
     else if (token == "3")
         tick(GameTimer::Blink);
+    else if (token == "4")
+        tick(GameTimer::ComputerMove);
     else if (token == "new")
         newGame();
     else if (token.starts_with("players"))

@@ -42,12 +42,13 @@ protected:
     bool chooseLevel(LevelName level);
     bool newGame();
     bool choosePlayers(int players);
+    bool playAgainstComputer(ComputerStrength strength);
 
     // Plays a road of steps separated by spaces: a letter turns that card (pair 1 is "a" then "A", the
     // second card in the grid's scan, pair 2 "b" "B" ...), "." an empty slot (of the grid if it has one),
-    // "1", "2" and "3" tick the pair check, the turn-back and the blink if they run, "640x480" resizes
-    // the window, a level's name ("VeryHard") chooses it, "new" is "Nová", "players3" chooses three
-    // players and "@1500" sets the game's clock to that many milliseconds.
+    // "1", "2", "3" and "4" tick the pair check, the turn-back, the blink and the computer's move if they
+    // run, "640x480" resizes the window, a level's name ("VeryHard") chooses it, "new" is "Nová",
+    // "players3" chooses three players and "@1500" sets the game's clock to that many milliseconds.
     void play(const std::string& road);
     Slot card(char name) const { return cards.at(name); }
     // The named cards the view was last told to show face up, in name order.

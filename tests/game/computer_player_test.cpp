@@ -4,7 +4,9 @@
 #include "RulesFixture.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -25,10 +27,10 @@ TEST_F(ComputerPlayerTest, turnsAPairItKnowsWheneverItKnowsOne)
     strong.Saw(card('c'), 3);
     strong.Saw(card('B'), 2);
     for (int draw = 0; draw < 20; ++draw) {
-        const Slot first = strong.FirstCard(game.board(), grid());
+        const Slot first = strong.FirstCard(game.board(), grid()).value();
         ASSERT_TRUE(first == card('b') || first == card('B'));
         const Slot partner = first == card('b') ? card('B') : card('b');
-        EXPECT_EQ(strong.SecondCard(game.board(), grid(), first), partner);
+        EXPECT_EQ(strong.SecondCard(game.board(), grid(), first).value(), partner);
     }
 }
 
@@ -39,11 +41,11 @@ TEST_F(ComputerPlayerTest, turnsAnUnseenCardThenThePartnerItSaw)
     ComputerPlayer strong = computer(ComputerStrength::Strong);
     for (const char name : std::string("abcdef"))
         strong.Saw(card(name), name - 'a' + 1);
-    const Slot first = strong.FirstCard(game.board(), grid());
+    const Slot first = strong.FirstCard(game.board(), grid()).value();
     const int pair = game.board().Cards[first.col][first.row].Id;
     EXPECT_FALSE(strong.Remembers(first));
     strong.Saw(first, pair);
-    EXPECT_EQ(strong.SecondCard(game.board(), grid(), first), card(static_cast<char>('a' + pair - 1)));
+    EXPECT_EQ(strong.SecondCard(game.board(), grid(), first).value(), card(static_cast<char>('a' + pair - 1)));
 }
 
 // Found cards are never turned again, and never remembered; a face-up card is not turned either.
@@ -56,9 +58,9 @@ TEST_F(ComputerPlayerTest, neverTurnsAFoundOrFaceUpCard)
     weak.TurnEnded(game.board());
     EXPECT_FALSE(weak.Remembers(card('a')));
     for (int draw = 0; draw < 20; ++draw) {
-        const Slot first = weak.FirstCard(game.board(), grid());
+        const Slot first = weak.FirstCard(game.board(), grid()).value();
         EXPECT_TRUE(first == card('E') || first == card('f') || first == card('F'));
-        const Slot second = weak.SecondCard(game.board(), grid(), first);
+        const Slot second = weak.SecondCard(game.board(), grid(), first).value();
         EXPECT_NE(second, first);
         EXPECT_NE(second, card('e'));
     }
@@ -87,6 +89,91 @@ TEST_F(ComputerPlayerTest, forgetsAtTheRateOfItsStrength)
     }
 }
 
+class AgainstTheComputer : public ComputerPlayerTest {
+protected:
+    void startAgainstTheComputer()
+    {
+        start(6);
+        ASSERT_TRUE(playAgainstComputer(ComputerStrength::Strong));
+        play("a b 1 2");
+        ASSERT_EQ(game.board().Player, 2);
+    }
+    int cardsFaceUp() const { return static_cast<int>(cardsFaceUpOnTheBoard().size()); }
+    // Two cards of one pair still in play.
+    std::pair<Slot, Slot> aPairInPlay() const
+    {
+        std::map<int, Slot> seen;
+        for (const Slot slot : GridScan(grid().width(), grid().height())) {
+            const int pair = game.board().Cards[slot.col][slot.row].Id;
+            if (pair == kNone)
+                continue;
+            if (seen.contains(pair))
+                return {seen.at(pair), slot};
+            seen.emplace(pair, slot);
+        }
+        return {};
+    }
+};
+
+// Its turn begins once the person's ends; each tick of its own timer turns one card, and then the game's
+// rhythm goes on as for anyone.
+TEST_F(AgainstTheComputer, turnsOneCardATickOnceItsTurnBegins)
+{
+    startAgainstTheComputer();
+    EXPECT_EQ(view.timers(), "ComputerMove");
+    play("4");
+    EXPECT_EQ(cardsFaceUp(), 1);
+    EXPECT_EQ(view.timers(), "ComputerMove");
+    play("4");
+    EXPECT_EQ(cardsFaceUp(), 2);
+    EXPECT_EQ(view.timers(), "PairCheck");
+    EXPECT_EQ(game.board().PlayerAttempts[2], 1);
+}
+
+TEST_F(AgainstTheComputer, aPersonsClicksInItsTurnChangeNothing)
+{
+    startAgainstTheComputer();
+    play("c");
+    EXPECT_EQ(cardsFaceUp(), 0);
+    play("4 c C");
+    EXPECT_EQ(cardsFaceUp(), 1);
+    EXPECT_EQ(game.board().PlayerAttempts[1], 1);
+}
+
+TEST_F(AgainstTheComputer, aCommandStopsItsTurnAtOnce)
+{
+    for (const char* command : {"new", "VeryEasy", "players1"}) {
+        startAgainstTheComputer();
+        play(std::string("4 ") + command);
+        EXPECT_EQ(view.timers(), "") << command;
+        EXPECT_EQ(game.board().Player, 1) << command;
+        EXPECT_EQ(cardsFaceUp(), 0) << command;
+    }
+}
+
+// The person finds a pair whenever it is their turn; the computer plays its own. Their pairs add up to
+// the deal's, and a game against the computer is never a best of one person alone.
+TEST_F(AgainstTheComputer, aWholeGameAddsUpAndSetsNoBest)
+{
+    start(6);
+    ASSERT_TRUE(playAgainstComputer(ComputerStrength::Weak));
+    for (int step = 0; step < 200 && !game.AllPairsFound(); ++step) {
+        if (game.board().Player == 1) {
+            const auto [first, second] = aPairInPlay();
+            session.ClickCard(first);
+            session.ClickCard(second);
+            play("1");
+        } else {
+            play("4 4 1 2");
+        }
+    }
+    ASSERT_TRUE(game.AllPairsFound());
+    EXPECT_EQ(game.board().PlayerPairs[1] + game.board().PlayerPairs[2], 6);
+    play("3 3 3 3 3 3");
+    ASSERT_EQ(view.results.size(), 1u);
+    EXPECT_FALSE(view.results[0].newBest);
+}
+
 // A player's way of choosing two cards; it sees every card either player turns.
 class Chooser {
 public:
@@ -100,8 +187,11 @@ public:
 class Remembering : public Chooser {
 public:
     explicit Remembering(ComputerPlayer player) : player(std::move(player)) {}
-    Slot First(const Board& board, QSize grid) override { return player.FirstCard(board, grid); }
-    Slot Second(const Board& board, QSize grid, Slot first) override { return player.SecondCard(board, grid, first); }
+    Slot First(const Board& board, QSize grid) override { return player.FirstCard(board, grid).value(); }
+    Slot Second(const Board& board, QSize grid, Slot first) override
+    {
+        return player.SecondCard(board, grid, first).value();
+    }
     void Saw(Slot slot, int pair) override { player.Saw(slot, pair); }
     void TurnEnded(const Board& board) override { player.TurnEnded(board); }
 
@@ -147,36 +237,42 @@ void PrintTo(const SimulationRow& row, std::ostream* out)
 
 class WholeGames : public ComputerPlayerTest, public testing::WithParamInterface<SimulationRow> {
 protected:
-    // Plays the game on the board to its end through the session, the person first and the computer
-    // second, each seeing every card turned; returns whether the computer found more pairs.
-    bool computerWins(Chooser& person, Chooser& machine)
+    // Plays the game on the board to its end through the session, the person first, seeing every card
+    // turned as the computer does; returns whether the computer found more pairs.
+    bool computerWins(Chooser& person)
     {
-        Chooser* players[] = {&person, &machine};
         while (!game.AllPairsFound()) {
-            Chooser& turning = *players[game.board().Player - 1];
-            const Slot first = turning.First(game.board(), grid());
-            turnAndShow(first, players);
-            const Slot second = turning.Second(game.board(), grid(), first);
-            EXPECT_NE(second, first);
-            turnAndShow(second, players);
+            if (game.board().Player == 1) {
+                const Slot first = person.First(game.board(), grid());
+                turn(first, person);
+                turn(person.Second(game.board(), grid(), first), person);
+            } else {
+                play("4");
+                see({game.board().FirstCol, game.board().FirstRow}, person);
+                play("4");
+                see({game.board().SecondCol, game.board().SecondRow}, person);
+            }
             play("1 2");
-            for (Chooser* player : players)
-                player->TurnEnded(game.board());
+            person.TurnEnded(game.board());
             view.calls.clear();
         }
         return game.board().PlayerPairs[2] > game.board().PlayerPairs[1];
     }
 
 private:
-    void turnAndShow(Slot slot, Chooser* const (&players)[2])
+    void turn(Slot slot, Chooser& person)
     {
         const TCard& card = game.board().Cards[slot.col][slot.row];
         ASSERT_NE(card.Id, kNone) << "a found card or an empty slot";
         ASSERT_FALSE(card.FaceUp) << "a card already face up";
-        const int pair = card.Id;
         session.ClickCard(slot);
-        for (Chooser* player : players)
-            player->Saw(slot, pair);
+        see(slot, person);
+    }
+    void see(Slot slot, Chooser& person)
+    {
+        const TCard& card = game.board().Cards[slot.col][slot.row];
+        ASSERT_TRUE(card.FaceUp);
+        person.Saw(slot, card.Id);
     }
 };
 
@@ -188,18 +284,17 @@ TEST_P(WholeGames, computerWinsAsOftenAsItsStrengthSays)
     const SimulationRow& row = GetParam();
     const RandomDraw random = [this](int range) { return generator(range); };
     start(15, VeryHard);
-    ASSERT_TRUE(choosePlayers(2));
+    ASSERT_TRUE(playAgainstComputer(row.strength));
     constexpr int kDeals = 1000;
     int wins = 0;
     for (int deal = 0; deal < kDeals; ++deal) {
         ASSERT_TRUE(newGame());
-        Remembering machine(ComputerPlayer(row.strength, random));
         std::unique_ptr<Chooser> person;
         if (row.opponent == Opponent::Guessing)
             person = std::make_unique<Guessing>(random);
         else
             person = std::make_unique<Remembering>(ComputerPlayer(ComputerStrength::Strong, random));
-        wins += computerWins(*person, machine) ? 1 : 0;
+        wins += computerWins(*person) ? 1 : 0;
     }
     const double share = double(wins) / kDeals;
     RecordProperty("computerWins", std::to_string(share));
