@@ -1,4 +1,5 @@
-// The session: which sets and commands deal, which are refused, and which refusal ends the program.
+// The session: which sets and commands deal, which are refused, which refusal ends the program, and the
+// computer's turns.
 #include "Session.h"
 
 Session::Session(GameView& view, GameClock clock, RandomDraw random, KeptBest keptBest, SetListing listing)
@@ -99,10 +100,10 @@ CommandReport Session::PlayAgainstComputer(ComputerStrength strength)
 {
     if (!play.HasEnoughPictures())
         return refusedInPlay(CommandOutcome::Refused);
-    constexpr int kPerson = 1;
-    constexpr int kComputer = 2;
+    // The person plays first, the computer second.
+    constexpr int kComputersPlace = 2;
     computer.emplace(strength, random);
-    play.NewGameFor(kPerson + 1, kComputer);
+    play.NewGameFor(kComputersPlace, kComputersPlace);
     return {};
 }
 
