@@ -40,7 +40,7 @@ void TForm1::ShowFace(Slot slot)
 
 void TForm1::ShowWaiting(Slot slot, bool waiting)
 {
-    imageAt(slot).SetCursor(waiting ? TCursor::crHourGlass : TCursor::crHandPoint);
+    imageAt(slot).SetCursor(waiting || session.ComputersTurn() ? TCursor::crHourGlass : TCursor::crHandPoint);
 }
 
 void TForm1::PlaceCard(Slot slot, CardPlace place)

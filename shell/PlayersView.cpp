@@ -33,6 +33,8 @@ const std::array<PlayerColours, kMaxPlayers> kPlayerColours{{
     {QColor(250, 210, 0), Qt::black},
     {QColor(150, 40, 190), Qt::white},
 }};
+// The computer's own colour and badge, whichever place it plays.
+const PlayerColours kComputerColours{QColor(20, 150, 80), Qt::white};
 
 } // namespace
 
@@ -51,7 +53,59 @@ void TForm1::buildPlayersMenu(QMenu* menu)
     Players2 = playersItem(tr("Dva hráči"), 2);
     Players3 = playersItem(tr("Tři hráči"), 3);
     Players4 = playersItem(tr("Čtyři hráči"), 4);
+    PlayersComputer = menu->addAction(tr("Proti počítači"));
+    PlayersComputer->setCheckable(true);
+    players->addAction(PlayersComputer);
+    connect(PlayersComputer, &QAction::triggered, this, [this] { RunHandler([this] { ComputerClick(); }); });
     Players1->setChecked(true);
+    buildStrengthMenu(menu);
+}
+
+void TForm1::buildStrengthMenu(QMenu* menu)
+{
+    QMenu* strengthMenu = menu->addMenu(tr("Síla počítače"));
+    auto* strengths = new QActionGroup(this);
+    const auto strengthItem = [&](const QString& caption, ComputerStrength strength) {
+        QAction* item = strengthMenu->addAction(caption);
+        item->setCheckable(true);
+        strengths->addAction(item);
+        connect(item, &QAction::triggered, this,
+                [this, strength] { RunHandler([this, strength] { ComputerStrengthClick(strength); }); });
+        return item;
+    };
+    StrengthWeak = strengthItem(tr("Slabý"), ComputerStrength::Weak);
+    StrengthMedium = strengthItem(tr("Střední"), ComputerStrength::Medium);
+    StrengthStrong = strengthItem(tr("Silný"), ComputerStrength::Strong);
+    StrengthMedium->setChecked(true);
+}
+
+QAction* TForm1::StrengthItem(ComputerStrength strength) const
+{
+    switch (strength) {
+    case ComputerStrength::Weak:
+        return StrengthWeak;
+    case ComputerStrength::Medium:
+        return StrengthMedium;
+    case ComputerStrength::Strong:
+        break;
+    }
+    return StrengthStrong;
+}
+
+void TForm1::ComputerClick()
+{
+    const std::array strengths{ComputerStrength::Weak, ComputerStrength::Medium, ComputerStrength::Strong};
+    for (const ComputerStrength strength : strengths) {
+        if (StrengthItem(strength)->isChecked())
+            ComputerStrengthClick(strength);
+    }
+}
+
+// A strength chosen plays against the computer at once, as its own item does.
+void TForm1::ComputerStrengthClick(ComputerStrength strength)
+{
+    cb->SetVisible(false);
+    showPlayersOutcome(session.PlayAgainstComputer(strength));
 }
 
 void TForm1::createPlayersLine()
@@ -74,15 +128,31 @@ void TForm1::createPlayersLine()
 void TForm1::PlayersClick(int count)
 {
     cb->SetVisible(false);
-    const CommandReport outcome = session.ChangePlayers(count);
+    showPlayersOutcome(session.ChangePlayers(count));
+}
+
+void TForm1::showPlayersOutcome(const CommandReport& outcome)
+{
     if (outcome.kind == CommandOutcome::Dealt) {
         playersLine->setVisible(game().SeveralPlayers());
         placePlayersLine();
         session.LayoutBoard();
-    } else {
-        PlayersItem(board().PlayerCount)->setChecked(true);
     }
+    (board().Computer != 0 ? PlayersComputer : PlayersItem(board().PlayerCount))->setChecked(true);
+    showWhoMayTurn();
     showOutcome(outcome);
+}
+
+QString TForm1::playerName(int player) const
+{
+    return player == board().Computer ? tr("Počítač") : tr("Hráč %1").arg(player);
+}
+
+void TForm1::showWhoMayTurn()
+{
+    const TCursor cursor = session.ComputersTurn() ? TCursor::crHourGlass : TCursor::crHandPoint;
+    for (const Slot slot : GridScan(kMaxCols, kMaxRows))
+        imageAt(slot).SetCursor(cursor);
 }
 
 QAction* TForm1::PlayersItem(int count) const
@@ -108,10 +178,15 @@ void TForm1::placePlayersLine()
 // anew takes another room, so the cards are laid out again above it.
 void TForm1::ShowPlayers()
 {
-    const QString lead = game().AllPairsFound() ? playersResults().front() : tr("Na tahu: Hráč %1").arg(board().Player);
+    QString lead = session.ComputersTurn() ? tr("Na tahu: počítač") : tr("Na tahu: Hráč %1").arg(board().Player);
+    if (game().AllPairsFound())
+        lead = playersResults().front();
     QStringList parts{lead};
-    for (int player = 1; player <= board().PlayerCount; ++player)
-        parts << tr("Hráč %1: %2").arg(player).arg(board().PlayerPairs[player]);
+    for (int player = 1; player <= board().PlayerCount; ++player) {
+        const int pairs = board().PlayerPairs[player];
+        parts << (player == board().Computer ? tr("Počítač: %1").arg(pairs) : tr("Hráč %1: %2").arg(player).arg(pairs));
+    }
+    showWhoMayTurn();
     const QSize room = CardRoom();
     playersLine->SetCaption(parts.join(QStringLiteral(" · ")));
     placePlayersLine();
@@ -122,6 +197,10 @@ void TForm1::ShowPlayers()
 void TForm1::ShowFinder(Slot slot)
 {
     const int finder = board().Cards[slot.col][slot.row].Finder;
+    if (finder == board().Computer) {
+        imageAt(slot).SetMark(kComputerColours.frame, kComputerColours.text, tr("PC"));
+        return;
+    }
     const PlayerColours& colours = kPlayerColours.at(static_cast<std::size_t>(finder - 1));
     imageAt(slot).SetMark(colours.frame, colours.text, QString::number(finder));
 }
@@ -130,19 +209,22 @@ QStringList TForm1::playersResults() const
 {
     const QList<int> leaders = game().Leaders();
     QStringList lines;
-    if (leaders.size() == 1) {
+    if (board().Computer != 0 && leaders.size() == 1) {
+        lines << (leaders.front() == board().Computer ? tr("Vyhrál počítač") : tr("Vyhrál jsi!"));
+    } else if (leaders.size() == 1) {
         lines << tr("Vítěz: Hráč %1").arg(leaders.front());
     } else {
         QStringList names;
         for (const int player : leaders)
-            names << tr("Hráč %1").arg(player);
+            names << playerName(player);
         lines << tr("Remíza: %1").arg(names.join(QStringLiteral(", ")));
     }
     for (int player = 1; player <= board().PlayerCount; ++player) {
-        lines << tr("Hráč %1 – dvojice: %2, pokusy: %3")
-                     .arg(player)
-                     .arg(board().PlayerPairs[player])
-                     .arg(board().PlayerAttempts[player]);
+        const int pairs = board().PlayerPairs[player];
+        const int attempts = board().PlayerAttempts[player];
+        lines << (player == board().Computer
+                      ? tr("Počítač – dvojice: %1, pokusy: %2").arg(pairs).arg(attempts)
+                      : tr("Hráč %1 – dvojice: %2, pokusy: %3").arg(player).arg(pairs).arg(attempts));
     }
     return lines;
 }

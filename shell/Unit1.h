@@ -93,6 +93,11 @@ public:
     QAction* LevelItem(LevelName level) const;
     void PlayersClick(int count);
     QAction* PlayersItem(int count) const;
+    // One person against the computer, at the strength checked below the item.
+    void ComputerClick();
+    void ComputerStrengthClick(ComputerStrength strength);
+    QAction* ComputerItem() const { return PlayersComputer; }
+    QAction* StrengthItem(ComputerStrength strength) const;
     // The room the window leaves the cards: the client area above the players' line.
     QSize CardRoom() const;
     // Picture-set choice
@@ -135,6 +140,11 @@ private:
     QAction* Players2;
     QAction* Players3;
     QAction* Players4;
+    QAction* PlayersComputer;
+    // How well the computer remembers: a radio group in a submenu of its own.
+    QAction* StrengthWeak;
+    QAction* StrengthMedium;
+    QAction* StrengthStrong;
     QAction* Vbr1;
     QAction* Oprogramu1;
     TForm4* Form4 = nullptr;
@@ -166,6 +176,12 @@ private:
 
     void buildMenu();
     void buildPlayersMenu(QMenu* menu);
+    void buildStrengthMenu(QMenu* menu);
+    // A player as the line and the results name them: the computer, or "Hráč" and the number.
+    QString playerName(int player) const;
+    // The board takes no card from a person in the computer's turn, and its cursor says so.
+    void showWhoMayTurn();
+    void showPlayersOutcome(const CommandReport& outcome);
     void createPlayersLine();
     void placePlayersLine();
     // The players' lines of the results: the winner or a draw, then each player's pairs and attempts.

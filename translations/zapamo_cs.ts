@@ -392,6 +392,50 @@
         <source>Ve složce sad už něco jméno „%1“ má. Napište jiné jméno nové sady:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Proti počítači</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Síla počítače</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slabý</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silný</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na tahu: počítač</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počítač: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyhrál počítač</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyhrál jsi!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počítač – dvojice: %1, pokusy: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -380,6 +380,50 @@
         <source>Ve složce sad už něco jméno „%1“ má. Napište jiné jméno nové sady:</source>
         <translation>Something in the sets folder is already called “%1”. Type another name for the new set:</translation>
     </message>
+    <message>
+        <source>Proti počítači</source>
+        <translation>Against the computer</translation>
+    </message>
+    <message>
+        <source>Síla počítače</source>
+        <translation>Computer strength</translation>
+    </message>
+    <message>
+        <source>Slabý</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>Silný</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Na tahu: počítač</source>
+        <translation>The computer to play</translation>
+    </message>
+    <message>
+        <source>Počítač: %1</source>
+        <translation>Computer: %1</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Vyhrál počítač</source>
+        <translation>The computer won</translation>
+    </message>
+    <message>
+        <source>Vyhrál jsi!</source>
+        <translation>You won!</translation>
+    </message>
+    <message>
+        <source>Počítač – dvojice: %1, pokusy: %2</source>
+        <translation>Computer – pairs: %1, attempts: %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
