@@ -30,17 +30,29 @@ void TForm1::ShowBack(Slot slot)
         image.Picture.Draw(PaintGameBack);
     else
         image.Picture.LoadFromFile(board().BackFile);
-    image.SetCursor(TCursor::crHandPoint);
+    image.SetCursor(cardCursor(false));
 }
 
+// The computer's cards are heard as it turns them: no click of the person's says so.
 void TForm1::ShowFace(Slot slot)
 {
-    imageAt(slot).Picture.LoadFromFile(board().Cards[slot.col][slot.row].FileName);
+    const TCard& card = board().Cards[slot.col][slot.row];
+    imageAt(slot).Picture.LoadFromFile(card.FileName);
+    if (session.ComputersTurn()) {
+        const QString face = QFileInfo(card.FileName).completeBaseName();
+        announcer->Say(tr("Počítač otočil kartu %1 v řadě %2: %3")
+                           .arg(QString::number(slot.col), QString::number(slot.row), face));
+    }
+}
+
+TCursor TForm1::cardCursor(bool waiting) const
+{
+    return waiting || session.ComputersTurn() ? TCursor::crHourGlass : TCursor::crHandPoint;
 }
 
 void TForm1::ShowWaiting(Slot slot, bool waiting)
 {
-    imageAt(slot).SetCursor(waiting || session.ComputersTurn() ? TCursor::crHourGlass : TCursor::crHandPoint);
+    imageAt(slot).SetCursor(cardCursor(waiting));
 }
 
 void TForm1::PlaceCard(Slot slot, CardPlace place)
@@ -70,7 +82,9 @@ void TForm1::CardsChanged()
 // With several players the news says who found the pair, or whose turn it is now.
 void TForm1::PairFound()
 {
-    if (game().SeveralPlayers())
+    if (board().Player == board().Computer)
+        announcer->Say(tr("Dvojice nalezena, počítač"));
+    else if (game().SeveralPlayers())
         announcer->Say(tr("Dvojice nalezena, Hráč %1").arg(board().Player));
     else
         announcer->Say(tr("Dvojice nalezena"));
@@ -78,7 +92,9 @@ void TForm1::PairFound()
 
 void TForm1::PairTurnedBack()
 {
-    if (game().SeveralPlayers())
+    if (board().Player == board().Computer)
+        announcer->Say(tr("Karty otočeny zpět. Na tahu: počítač"));
+    else if (game().SeveralPlayers())
         announcer->Say(tr("Karty otočeny zpět. Na tahu: Hráč %1").arg(board().Player));
     else
         announcer->Say(tr("Karty otočeny zpět"));
@@ -120,6 +136,8 @@ QString TForm1::cardName(Slot slot) const
     const QString col = QString::number(slot.col);
     const QString row = QString::number(slot.row);
     const QString face = QFileInfo(card.FileName).completeBaseName();
+    if (card.Id == kNone && card.Finder == board().Computer)
+        return tr("Karta %1 v řadě %2: %3, nalezená dvojice, počítač").arg(col, row, face);
     if (card.Id == kNone && game().SeveralPlayers())
         return tr("Karta %1 v řadě %2: %3, nalezená dvojice, Hráč %4").arg(col, row, face, QString::number(card.Finder));
     if (card.Id == kNone)

@@ -150,9 +150,8 @@ QString TForm1::playerName(int player) const
 
 void TForm1::showWhoMayTurn()
 {
-    const TCursor cursor = session.ComputersTurn() ? TCursor::crHourGlass : TCursor::crHandPoint;
     for (const Slot slot : GridScan(kMaxCols, kMaxRows))
-        imageAt(slot).SetCursor(cursor);
+        imageAt(slot).SetCursor(cardCursor(false));
 }
 
 QAction* TForm1::PlayersItem(int count) const

@@ -17,6 +17,7 @@
 #include <utility>
 
 enum class LeftOutReason;
+enum class TCursor;
 struct NewSetResult;
 class QAction;
 class QMenu;
@@ -181,6 +182,8 @@ private:
     QString playerName(int player) const;
     // The board takes no card from a person in the computer's turn, and its cursor says so.
     void showWhoMayTurn();
+    // A card takes clicks unless it is being judged or the computer is playing.
+    TCursor cardCursor(bool waiting) const;
     void showPlayersOutcome(const CommandReport& outcome);
     void createPlayersLine();
     void placePlayersLine();

@@ -436,6 +436,22 @@
         <source>Počítač – dvojice: %1, pokusy: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Počítač otočil kartu %1 v řadě %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dvojice nalezena, počítač</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karty otočeny zpět. Na tahu: počítač</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2: %3, nalezená dvojice, počítač</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -424,6 +424,22 @@
         <source>Počítač – dvojice: %1, pokusy: %2</source>
         <translation>Computer – pairs: %1, attempts: %2</translation>
     </message>
+    <message>
+        <source>Počítač otočil kartu %1 v řadě %2: %3</source>
+        <translation>The computer turned card %1 in row %2: %3</translation>
+    </message>
+    <message>
+        <source>Dvojice nalezena, počítač</source>
+        <translation>Pair found, the computer</translation>
+    </message>
+    <message>
+        <source>Karty otočeny zpět. Na tahu: počítač</source>
+        <translation>Cards turned back. The computer to play</translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2: %3, nalezená dvojice, počítač</source>
+        <translation>Card %1 in row %2: %3, pair found, the computer</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

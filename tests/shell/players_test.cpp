@@ -274,4 +274,67 @@ TEST_F(PlayersTest, onePlayersResultsShowNoPlayers)
     EXPECT_EQ(GameFixture::results->size(), alone) << "the dialog is back to its size for one player";
 }
 
+// Against the computer, chosen and played by the person's clicks; the computer's cards come on its timer.
+class AgainstTheComputerTest : public PlayersTest {
+protected:
+    void startAgainstTheComputer()
+    {
+        folder.addSet("abeceda", 6);
+        start();
+        choose(form->ComputerItem());
+    }
+    int cardsFaceUp() const
+    {
+        int faceUp = 0;
+        for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows))
+            faceUp += form->board().Cards[col][row].FaceUp ? 1 : 0;
+        return faceUp;
+    }
+};
+
+TEST_F(AgainstTheComputerTest, isChosenInTheMenuAndNamedOnTheLine)
+{
+    startAgainstTheComputer();
+    EXPECT_TRUE(form->ComputerItem()->isChecked());
+    EXPECT_TRUE(form->StrengthItem(ComputerStrength::Medium)->isChecked());
+    EXPECT_EQ(line(), "Na tahu: Hráč 1 · Hráč 1: 0 · Počítač: 0");
+    choose(form->StrengthItem(ComputerStrength::Strong));
+    EXPECT_TRUE(form->StrengthItem(ComputerStrength::Strong)->isChecked());
+    EXPECT_TRUE(form->ComputerItem()->isChecked());
+    choose(form->PlayersItem(1));
+    EXPECT_EQ(line(), "");
+}
+
+// In its turn a person's clicks change nothing and the cards say so; each tick of its timer turns a card,
+// heard by a screen reader, and the game's own rhythm follows.
+TEST_F(AgainstTheComputerTest, playsItsTurnWhileThePersonsClicksChangeNothing)
+{
+    startAgainstTheComputer();
+    miss();
+    EXPECT_EQ(line(), "Na tahu: počítač · Hráč 1: 0 · Počítač: 0");
+    EXPECT_EQ(form->Announcements()->accessibleName(), "Karty otočeny zpět. Na tahu: počítač");
+    EXPECT_EQ(static_cast<const QWidget*>(form->CardImage(1, 1))->cursor().shape(), Qt::WaitCursor);
+    click(1, 1);
+    EXPECT_EQ(cardsFaceUp(), 0);
+    tick(form->Timer(GameTimer::ComputerMove));
+    EXPECT_EQ(cardsFaceUp(), 1);
+    EXPECT_TRUE(form->Announcements()->accessibleName().startsWith("Počítač otočil kartu "));
+    tick(form->Timer(GameTimer::ComputerMove));
+    EXPECT_EQ(cardsFaceUp(), 2);
+    EXPECT_FALSE(form->Timer(GameTimer::ComputerMove).Enabled());
+    EXPECT_TRUE(form->Timer(GameTimer::PairCheck).Enabled());
+}
+
+TEST_F(AgainstTheComputerTest, newGameStopsItsTurn)
+{
+    startAgainstTheComputer();
+    miss();
+    tick(form->Timer(GameTimer::ComputerMove));
+    choose(form->CommandItem(MenuCommand::NewGame));
+    EXPECT_FALSE(form->Timer(GameTimer::ComputerMove).Enabled());
+    EXPECT_EQ(cardsFaceUp(), 0);
+    EXPECT_EQ(line(), "Na tahu: Hráč 1 · Hráč 1: 0 · Počítač: 0");
+    EXPECT_EQ(static_cast<const QWidget*>(form->CardImage(1, 1))->cursor().shape(), Qt::PointingHandCursor);
+}
+
 } // namespace

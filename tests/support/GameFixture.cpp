@@ -78,24 +78,39 @@ void GameFixture::type(const QString& text)
     }
 }
 
+namespace {
+
+// The items to click from the bar's title down to the item, through the submenus between.
+QList<QAction*> pathTo(const QList<QAction*>& actions, QAction* item)
+{
+    for (QAction* candidate : actions) {
+        if (candidate == item)
+            return {item};
+        if (candidate->menu()) {
+            const QList<QAction*> below = pathTo(candidate->menu()->actions(), item);
+            if (!below.isEmpty())
+                return QList<QAction*>{candidate} + below;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 void GameFixture::choose(QAction* item)
 {
     auto* bar = form->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
-    QAction* title = item;
-    QMenu* menu = nullptr;
-    for (QAction* candidate : bar->actions()) {
-        if (candidate->menu() && candidate->menu()->actions().contains(item)) {
-            title = candidate;
-            menu = candidate->menu();
-        }
+    const QList<QAction*> path = pathTo(bar->actions(), item);
+    ASSERT_FALSE(path.isEmpty()) << "the item is not on the menu";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path.front()).center());
+    for (qsizetype step = 1; step < path.size(); ++step) {
+        QMenu* menu = path[step - 1]->menu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << "the menu did not open";
+        // A submenu opens as the pointer rests on its item, as a person's does.
+        QTest::mouseMove(menu, menu->actionGeometry(path[step]).center());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(path[step]).center());
     }
-    ASSERT_TRUE(bar->actions().contains(title)) << "the item is not on the menu";
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-    if (!menu)
-        return;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << "the menu did not open";
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
 void GameFixture::tick(const TTimer& timer)
