@@ -132,8 +132,9 @@ void ChosenSteps::addTicks(const TForm1& form, Choices& choices) const
     const std::pair<const TTimer*, const char*> timers[] = {{&form.Timer(GameTimer::PairCheck), "Ti"},
                                                             {&form.Timer(GameTimer::TurnBack), "Ti2"},
                                                             {&form.Timer(GameTimer::Blink), "Ti3"},
+                                                            {&form.Timer(GameTimer::ComputerMove), "Computer"},
                                                             {&form.Preview()->ReleaseTimer, "Release"}};
-    const unsigned running[] = {30, 20, 20, 2};
+    const unsigned running[] = {30, 20, 20, 30, 2};
     for (std::size_t timer = 0; timer < std::size(timers); ++timer)
         choices.push_back({timers[timer].first->Enabled() ? running[timer] * style.cards : 0u,
                            {StepKind::Tick, QString::fromLatin1(timers[timer].second)}});
@@ -282,7 +283,7 @@ void ChosenSteps::addBoardAndMenus(Choices& choices)
     const std::pair<unsigned, const char*> items[] = {
         {3, "Nov1"},     {1, "Pidatsadu1"},     {1, "Nejlepvsledky1"}, {1, "Lehk1"}, {1, "Lehk2"}, {1, "Stedn1"},
         {1, "k1"},       {1, "Velmitk1"},       {4, "Vbr1"},     {1, "Oprogramu1"}, {1, "Players1"},
-        {1, "Players2"}, {1, "Players3"},       {1, "Players4"}};
+        {1, "Players2"}, {1, "Players3"},       {1, "Players4"},       {1, "PlayersComputer"}};
     for (const auto& [weight, name] : items)
         choices.push_back({weight * style.menus, {StepKind::Menu, QString::fromLatin1(name)}});
     // "Konec" ends the sequence, so it comes rarely.
@@ -318,7 +319,8 @@ void ChosenSteps::addOpenMenu(const TForm1& form, Choices& choices)
                                                       {form.PlayersItem(1), "Players1"},
                                                       {form.PlayersItem(2), "Players2"},
                                                       {form.PlayersItem(3), "Players3"},
-                                                      {form.PlayersItem(4), "Players4"}};
+                                                      {form.PlayersItem(4), "Players4"},
+                                                      {form.ComputerItem(), "PlayersComputer"}};
     const bool mayEnd = random() % 20 == 0;
     for (const auto& [item, name] : items) {
         if (shown.contains(item) && (item != form.CommandItem(MenuCommand::End) || mayEnd))

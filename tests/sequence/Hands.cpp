@@ -189,6 +189,7 @@ QAction* Hands::menuItem(const QString& name) const
         {"Players2", form.PlayersItem(2)},
         {"Players3", form.PlayersItem(3)},
         {"Players4", form.PlayersItem(4)},
+        {"PlayersComputer", form.ComputerItem()},
     };
     return items.at(name);
 }
@@ -198,6 +199,7 @@ const TTimer* Hands::timerNamed(const QString& name) const
     const std::map<QString, const TTimer*> timers = {{"Ti", &form.Timer(GameTimer::PairCheck)},
                                                      {"Ti2", &form.Timer(GameTimer::TurnBack)},
                                                      {"Ti3", &form.Timer(GameTimer::Blink)},
+                                                     {"Computer", &form.Timer(GameTimer::ComputerMove)},
                                                      {"Release", &form.Preview()->ReleaseTimer}};
     return timers.at(name);
 }

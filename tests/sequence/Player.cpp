@@ -122,7 +122,8 @@ void ProgramRun::start()
     form->Keys()->SetTypingClock([] { return qint64(0); });
     timers = std::make_unique<FrozenTimers>();
     for (const TTimer* timer : {&form->Timer(GameTimer::PairCheck), &form->Timer(GameTimer::TurnBack),
-                                &form->Timer(GameTimer::Blink), &form->Preview()->ReleaseTimer})
+                                &form->Timer(GameTimer::Blink), &form->Timer(GameTimer::ComputerMove),
+                                &form->Preview()->ReleaseTimer})
         timers->Freeze(*timer);
     hands = std::make_unique<Hands>(*form, *desktop);
     dialogs.whileOpen = [this](QWidget& dialog) { playWhileOpen(dialog); };

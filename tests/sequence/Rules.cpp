@@ -63,7 +63,7 @@ std::vector<Breach> Rules::Check(const std::optional<Step>& step, const Observat
     if (!last)
         note(checkStart(seen));
     if (stepped) {
-        count("a card turns only by a click or a key the board has", true);
+        count("a card turns only by a click or a key the board has, or by the computer in its turn", true);
         note(CheckTurnedBy(*step, *last, seen));
         count("a dialog or the preview closes as asked", last->modal || last->previewShown);
         note(CheckClosedBy(*step, *last, seen));

@@ -109,7 +109,8 @@ const QStringList& MenuItemNames()
 {
     static const QStringList names = {"Nov1",     "Pidatsadu1", "Nejlepvsledky1", "KOnec1",   "Lehk1",
                                       "Lehk2",    "Stedn1",     "k1",             "Velmitk1", "Players1",
-                                      "Players2", "Players3",   "Players4",       "Vbr1",     "Oprogramu1"};
+                                      "Players2", "Players3",   "Players4",       "PlayersComputer",
+                                      "Vbr1",     "Oprogramu1"};
     return names;
 }
 
@@ -122,6 +123,6 @@ const QStringList& TitleNames()
 
 const QStringList& TimerNames()
 {
-    static const QStringList names = {"Ti", "Ti2", "Ti3", "Release"};
+    static const QStringList names = {"Ti", "Ti2", "Ti3", "Computer", "Release"};
     return names;
 }

@@ -44,7 +44,12 @@ std::optional<Breach> CheckTurnedBy(const Step& step, const Observation& before,
 {
     const bool keyOnBoard = (step.kind == StepKind::Key || step.kind == StepKind::Type)
                             && before.place == KeyboardPlace::Board;
-    if (isClick(step.kind) || keyOnBoard || !turnedUp(before, seen))
+    if (!turnedUp(before, seen))
+        return std::nullopt;
+    const bool computersTick = step.kind == StepKind::Tick && step.name == QLatin1String("Computer");
+    if (before.computersTurn && !computersTick)
+        return Breach{QStringLiteral("a card turned in the computer's turn by ") + step.Text(), step.Text()};
+    if (isClick(step.kind) || keyOnBoard || (computersTick && before.computersTurn))
         return std::nullopt;
     const QString by = step.kind == StepKind::Key || step.kind == StepKind::Type
                            ? QStringLiteral("a key on ") + PlaceName(before.place)
