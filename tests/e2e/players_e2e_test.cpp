@@ -1,10 +1,13 @@
-// Two players at one board, by clicks and by keys: the turn passes on a mismatch, each found pair is
-// framed in its finder's colour, the cards lie above the players' line, and the results grow their lines.
+// Two players at one board, and a person against the computer, by clicks and by keys: the turn passes on a
+// mismatch, each found pair is framed in its finder's colour, the cards lie above the players' line, the
+// person's clicks and keys in the computer's turn change nothing, and the results grow their lines.
 #include "E2eTest.h"
 
 #include <QThread>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
 
 namespace {
@@ -15,12 +18,14 @@ const QColor kBack(0, 0, 0);
 const QList<QColor> kFaces = {QColor(120, 230, 120), QColor(140, 240, 240), QColor(250, 160, 80),
                               QColor(200, 200, 200), QColor(250, 180, 210), QColor(170, 150, 90)};
 const std::array<QColor, 2> kPlayerColours = {QColor(220, 30, 30), QColor(30, 90, 230)};
+const QColor kComputerColour(20, 150, 80);
 constexpr int kCols = 4;
 constexpr int kRows = 3;
 // The players' line below the board, in logical pixels: the cards are laid out in the room above it.
 constexpr int kPlayersLineHeight = 28;
-// "Dva hráči" after the five levels and "Jeden hráč".
+// "Dva hráči" after the five levels and "Jeden hráč"; "Proti počítači" after "Čtyři hráči".
 constexpr int kTwoPlayersItem = 6;
+constexpr int kComputerItem = 9;
 // The results of one player's game, from the dialog's design.
 constexpr int kOnePlayerResultsHeight = 122;
 constexpr int kNotSeen = -1;
@@ -34,7 +39,9 @@ struct WayToPlay {
 
 class PlayersE2e : public E2eTest, public testing::WithParamInterface<WayToPlay> {
 protected:
-    void startForTwo()
+    void startForTwo() { startWith(kTwoPlayersItem); }
+
+    void startWith(int playersItem)
     {
         program->addColourSet(QStringLiteral("barvy"), kFaces, kBack, kPicture);
         program->writeSettings("[Form1]\nCB=0\n");
@@ -42,12 +49,12 @@ protected:
         ASSERT_TRUE(waitForBoard(kCols, kRows, kPicture, 12).problems.isEmpty());
         if (GetParam().byKeys) {
             QStringList keys{QStringLiteral("F10"), QStringLiteral("Right")};
-            for (int item = 0; item < kTwoPlayersItem; ++item)
+            for (int item = 0; item < playersItem; ++item)
                 keys.append(QStringLiteral("Down"));
             keys.append(QStringLiteral("Return"));
             x->key(keys);
         } else {
-            ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Nastaveni, kTwoPlayersItem));
+            ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Nastaveni, playersItem));
         }
         bool dealt = false;
         x->waitForScreen(
@@ -151,6 +158,20 @@ protected:
         return true;
     }
 
+    // The results with the players' lines, closed by the way the game was played.
+    void closeTheResults()
+    {
+        const WindowId results = x->waitForWindow(program->pid(), QStringLiteral("^Výkon$"), 15s);
+        QRect dialog;
+        PollUntil([&] { return (dialog = x->geometry(results)).height() > kOnePlayerResultsHeight * x->scale(); }, 5s);
+        EXPECT_GT(dialog.height(), kOnePlayerResultsHeight * x->scale()) << "the results have no players' lines";
+        if (GetParam().byKeys)
+            x->key({QStringLiteral("Return")});
+        else
+            x->click(QPoint(dialog.center().x(), dialog.bottom() - 33));
+        EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Výkon$"))) << "the results stayed open";
+    }
+
     Cell marked{1, 1};
     int player = 0; // from 0
     std::array<int, 2> pairs{};
@@ -175,21 +196,112 @@ TEST_P(PlayersE2e, twoPlayersPlayAWholeGame)
     }
     EXPECT_GT(mismatches, 0) << "every turn matched: the turn never passed";
 
-    const WindowId results = x->waitForWindow(program->pid(), QStringLiteral("^Výkon$"), 15s);
-    QRect dialog;
-    PollUntil([&] { return (dialog = x->geometry(results)).height() > kOnePlayerResultsHeight * x->scale(); }, 5s);
-    EXPECT_GT(dialog.height(), kOnePlayerResultsHeight * x->scale()) << "the results have no players' lines";
-    if (GetParam().byKeys)
-        x->key({QStringLiteral("Return")});
-    else
-        x->click(QPoint(dialog.center().x(), dialog.bottom() - 33));
-    EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Výkon$"))) << "the results stayed open";
+    ASSERT_NO_FATAL_FAILURE(closeTheResults());
+    ASSERT_RUNNING();
+}
+
+// A person against the computer, watching its cards as a person does and never forgetting one.
+class AgainstTheComputerE2e : public PlayersE2e {
+protected:
+    // From the moment the person saw the turn pass: two cards the person tries to turn at once change
+    // nothing, and the computer's cards are watched until a mismatch of its own passes the turn back, or
+    // until every pair is found.
+    void watchTheComputersTurn()
+    {
+        const auto passed = std::chrono::steady_clock::now();
+        tryToTurnTwoCards();
+        const QImage afterTrying = x->screenshot();
+        // Its first card comes 0.8 s into its turn and its second 0.8 s later: until then at most one card
+        // in play lies face up, whoever turned it.
+        if (std::chrono::steady_clock::now() - passed < 1200ms) {
+            ++turnsCheckedInTime;
+            EXPECT_LE(facesUpInPlay(afterTrying), 1) << "the person turned a card in the computer's turn";
+        }
+        QList<Cell> shown;
+        bool ended = false;
+        x->waitForScreen([&](const QImage& screen) { return readTheComputersCards(screen, &shown); }, 30s, &ended);
+        ASSERT_TRUE(ended) << "the computer's turn did not end";
+    }
+
+    void tryToTurnTwoCards()
+    {
+        int tried = 0;
+        for (int row = 1; row <= kRows && tried < 2; ++row)
+            for (int col = 1; col <= kCols && tried < 2; ++col)
+                if (!found[col][row]) {
+                    act({col, row});
+                    ++tried;
+                }
+    }
+
+    int facesUpInPlay(const QImage& screen) const
+    {
+        int faces = 0;
+        for (int row = 1; row <= kRows; ++row)
+            for (int col = 1; col <= kCols; ++col)
+                faces += !found[col][row] && ClosestColour(centre(screen, {col, row}), kFaces) ? 1 : 0;
+        return faces;
+    }
+
+    // Learns the faces the computer shows and the pairs it finds; true once the cards it showed are all
+    // turned back, or every pair is found.
+    bool readTheComputersCards(const QImage& screen, QList<Cell>* shown)
+    {
+        for (int row = 1; row <= kRows; ++row)
+            for (int col = 1; col <= kCols; ++col) {
+                const Cell cell(col, row);
+                if (found[col][row])
+                    continue;
+                if (Near(frame(screen, cell), kComputerColour)) {
+                    found[col][row] = true;
+                    shown->removeAll(cell);
+                } else if (const std::optional<int> face = ClosestColour(centre(screen, cell), kFaces)) {
+                    seen[col][row] = *face;
+                    if (!shown->contains(cell))
+                        shown->append(cell);
+                }
+            }
+        if (pairsFound() == kFaces.size())
+            return true;
+        return !shown->isEmpty()
+            && std::all_of(shown->begin(), shown->end(), [&](Cell cell) { return Near(centre(screen, cell), kBack); });
+    }
+
+    int pairsFound() const
+    {
+        int cards = 0;
+        for (const auto& column : found)
+            cards += static_cast<int>(std::count(column.begin(), column.end(), true));
+        return cards / 2;
+    }
+
+    int turnsCheckedInTime = 0;
+};
+
+TEST_P(AgainstTheComputerE2e, aPersonPlaysAWholeGameAgainstTheComputer)
+{
+    ASSERT_NO_FATAL_FAILURE(startWith(kComputerItem));
+    int computersTurns = 0;
+    for (int turns = 0; pairsFound() < kFaces.size(); ++turns) {
+        ASSERT_LT(turns, 40) << "the game does not end";
+        const bool keptTheTurn = playTurn();
+        ASSERT_FALSE(HasFatalFailure());
+        if (keptTheTurn)
+            continue;
+        player = 0;
+        ++computersTurns;
+        ASSERT_NO_FATAL_FAILURE(watchTheComputersTurn());
+    }
+    EXPECT_GT(computersTurns, 0) << "the computer never played";
+    EXPECT_GT(turnsCheckedInTime, 0) << "no turn of the computer's was seen early enough to try the person's cards";
+    ASSERT_NO_FATAL_FAILURE(closeTheResults());
     ASSERT_RUNNING();
 }
 
 const WayToPlay kWays[] = {{"byClicks", false}, {"byKeys", true}};
 
-INSTANTIATE_TEST_SUITE_P(Ways, PlayersE2e, testing::ValuesIn(kWays),
-                         [](const testing::TestParamInfo<WayToPlay>& info) { return std::string(info.param.name); });
+const auto kWayName = [](const testing::TestParamInfo<WayToPlay>& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Ways, PlayersE2e, testing::ValuesIn(kWays), kWayName);
+INSTANTIATE_TEST_SUITE_P(Ways, AgainstTheComputerE2e, testing::ValuesIn(kWays), kWayName);
 
 } // namespace

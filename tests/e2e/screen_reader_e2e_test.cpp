@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <array>
 #include <iostream>
@@ -22,6 +23,9 @@ constexpr int kPairs = kCols * kRows / 2;
 constexpr auto kHearing = 15s;
 // The blink at the end of a game comes before the results.
 constexpr auto kResultsHearing = 40s;
+// Items of "Nastavení" below its first, "Velmi lehká": after the five levels and "Jeden hráč".
+constexpr int kTwoPlayersItem = 6;
+constexpr int kComputerItem = 9;
 
 // The words Orca says for each part, anchored so that a longer name does not pass for a shorter one.
 QRegularExpression said(const QString& pattern)
@@ -111,6 +115,37 @@ protected:
         sinceKey = reader->mark();
         x->key({key});
         return reader->waitForSpeech(sinceKey, heard, timeout);
+    }
+
+    // Opens "Nastavení" by the keys and chooses the players' item there, heard by its caption.
+    void choosePlayers(int item, const QString& caption)
+    {
+        ASSERT_TRUE(pressAndHear(QStringLiteral("F10"), said(QStringLiteral("^Hra\\b")))) << heardSinceKey();
+        ASSERT_TRUE(pressAndHear(QStringLiteral("Right"), said(QStringLiteral("^Velmi lehká\\b")))) << heardSinceKey();
+        for (int step = 1; step < item; ++step)
+            x->key({QStringLiteral("Down")});
+        ASSERT_TRUE(pressAndHear(QStringLiteral("Down"), saidFirst(caption))) << heardSinceKey();
+        x->key({QStringLiteral("Return")});
+    }
+
+    // Turns the pairs of cards side by side in the first row until two of them differ, hearing after each
+    // pair who found it or, at last, that the turn passed.
+    void missInTheFirstRow(const QRegularExpression& found, const QRegularExpression& passed)
+    {
+        const QRegularExpression outcome = said(found.pattern() + u'|' + passed.pattern());
+        const QStringList roads[] = {{QStringLiteral("Home"), QStringLiteral("space"), QStringLiteral("Right")},
+                                     {QStringLiteral("space"), QStringLiteral("Right")},
+                                     {QStringLiteral("space"), QStringLiteral("Right")}};
+        for (const QStringList& road : roads) {
+            x->key(road);
+            ASSERT_TRUE(pressAndHear(QStringLiteral("space"), kFaceName)) << heardSinceKey();
+            const std::optional<QString> heard = reader->waitForSpeech(sinceKey, outcome, kHearing);
+            ASSERT_TRUE(heard) << "who found the pair or whose turn it is was not heard: " << heardSinceKey();
+            if (passed.match(*heard).hasMatch())
+                return;
+            x->key({QStringLiteral("Right")});
+        }
+        FAIL() << "no mismatch in the first row";
     }
 
     // What Orca has said since the last key, for failure messages.
@@ -355,30 +390,36 @@ TEST_F(ScreenReaderE2e, menuBarAndTheAboutDialogAreHeard)
 TEST_F(ScreenReaderE2e, twoPlayersHearWhoseTurnItIs)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
-    EXPECT_TRUE(pressAndHear(QStringLiteral("F10"), said(QStringLiteral("^Hra\\b")))) << heardSinceKey();
-    EXPECT_TRUE(pressAndHear(QStringLiteral("Right"), said(QStringLiteral("^Velmi lehká\\b")))) << heardSinceKey();
-    for (int item = 0; item < 5; ++item)
-        x->key({QStringLiteral("Down")});
-    ASSERT_TRUE(pressAndHear(QStringLiteral("Down"), said(QStringLiteral("^Dva hráči\\b")))) << heardSinceKey();
-    x->key({QStringLiteral("Return")});
-    // The pairs of cards side by side in the first row, until two of them differ.
-    const QRegularExpression found = said(QStringLiteral("\\bDvojice nalezena, Hráč 1\\b"));
-    const QRegularExpression passed = said(QStringLiteral("\\bKarty otočeny zpět\\W+Na tahu\\W+Hráč 2\\b"));
-    const QRegularExpression outcome = said(found.pattern() + u'|' + passed.pattern());
-    const QStringList roads[] = {{QStringLiteral("Home"), QStringLiteral("space"), QStringLiteral("Right")},
-                                 {QStringLiteral("space"), QStringLiteral("Right")},
-                                 {QStringLiteral("space"), QStringLiteral("Right")}};
-    bool turnPassed = false;
-    for (const QStringList& road : roads) {
-        x->key(road);
-        ASSERT_TRUE(pressAndHear(QStringLiteral("space"), kFaceName)) << heardSinceKey();
-        const std::optional<QString> heard = reader->waitForSpeech(sinceKey, outcome, kHearing);
-        ASSERT_TRUE(heard) << "who found the pair or whose turn it is was not heard: " << heardSinceKey();
-        if ((turnPassed = passed.match(*heard).hasMatch()))
-            break;
-        x->key({QStringLiteral("Right")});
-    }
-    EXPECT_TRUE(turnPassed) << "no mismatch in the first row";
+    ASSERT_NO_FATAL_FAILURE(choosePlayers(kTwoPlayersItem, QStringLiteral("Dva hráči")));
+    ASSERT_NO_FATAL_FAILURE(missInTheFirstRow(said(QStringLiteral("\\bDvojice nalezena, Hráč 1\\b")),
+                                              said(QStringLiteral("\\bKarty otočeny zpět\\W+Na tahu\\W+Hráč 2\\b"))));
+    ASSERT_RUNNING();
+}
+
+// Against the computer by ear: its item is heard in "Nastavení"; once the person's mismatch passes the
+// turn, each card the computer turns is heard by its place and face, and then how its turn came out.
+TEST_F(ScreenReaderE2e, theComputersCardsAndTurnAreHeard)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_NO_FATAL_FAILURE(choosePlayers(kComputerItem, QStringLiteral("Proti počítači")));
+    ASSERT_NO_FATAL_FAILURE(missInTheFirstRow(said(QStringLiteral("\\bDvojice nalezena, Hráč 1\\b")),
+                                              said(QStringLiteral("\\bKarty otočeny zpět\\W+Na tahu\\W+počítač\\b"))));
+    const SpeechMark sincePassed = sinceKey;
+    const QRegularExpression turned = said(QStringLiteral("\\bPočítač otočil kartu (\\d) v řadě (\\d)\\W+face\\d\\d\\b"));
+    QSet<QString> places;
+    PollUntil(
+        [&] {
+            for (const QString& utterance : reader->spokenSince(sincePassed))
+                for (const QRegularExpressionMatch& card : turned.globalMatch(utterance))
+                    places.insert(card.captured(1) + u',' + card.captured(2));
+            return places.size() >= 2;
+        },
+        kHearing);
+    EXPECT_EQ(places.size(), 2) << "the computer's two cards were not heard: " << heardSinceKey();
+    const QRegularExpression outcome =
+        said(QStringLiteral("\\bDvojice nalezena, počítač\\b|\\bKarty otočeny zpět\\W+Na tahu\\W+Hráč 1\\b"));
+    EXPECT_TRUE(reader->waitForSpeech(sincePassed, outcome, kHearing))
+        << "how the computer's turn came out was not heard: " << heardSinceKey();
     ASSERT_RUNNING();
 }
 

@@ -1,6 +1,7 @@
 // Players taking turns in the window: the menu items, the line below the board, the finder's mark on the
 // found cards, what screen readers hear and the results.
 #include "Announcer.h"
+#include "Random.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "shell/Language.h"
@@ -10,6 +11,8 @@
 #include "support/GameFixture.h"
 
 #include <QAction>
+
+#include <cstdint>
 
 namespace {
 
@@ -325,6 +328,20 @@ TEST_F(AgainstTheComputerTest, playsItsTurnWhileThePersonsClicksChangeNothing)
     EXPECT_TRUE(form->Timer(GameTimer::PairCheck).Enabled());
 }
 
+// In its turn the keys still move the frame, but neither Space nor Enter turns a card.
+TEST_F(AgainstTheComputerTest, keysInItsTurnTurnNoCard)
+{
+    startAgainstTheComputer();
+    miss();
+    press(Qt::Key_Right);
+    press(Qt::Key_Space);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(cardsFaceUp(), 0);
+    tick(form->Timer(GameTimer::ComputerMove));
+    EXPECT_EQ(cardsFaceUp(), 1) << "the computer's own card still turns";
+}
+
 TEST_F(AgainstTheComputerTest, newGameStopsItsTurn)
 {
     startAgainstTheComputer();
@@ -336,5 +353,100 @@ TEST_F(AgainstTheComputerTest, newGameStopsItsTurn)
     EXPECT_EQ(line(), "Na tahu: Hráč 1 · Hráč 1: 0 · Počítač: 0");
     EXPECT_EQ(static_cast<const QWidget*>(form->CardImage(1, 1))->cursor().shape(), Qt::PointingHandCursor);
 }
+
+struct ComputerResultRow {
+    const char* name;
+    // Whether the person, in a turn with more than one pair left, finds one, from the pairs each has.
+    bool (*findsAPair)(int persons, int computers);
+    const char* winner;
+};
+
+class ComputerResultsTest : public AgainstTheComputerTest, public testing::WithParamInterface<ComputerResultRow> {
+protected:
+    struct Tally {
+        int personsPairs = 0;
+        int personsAttempts = 0;
+        int computersPairs = 0;
+        int computersAttempts = 0;
+    };
+
+    // Plays to the last pair: the person finds or misses as the row says (the last pair is always found),
+    // and the computer's turns run on its timer and the game's rhythm.
+    Tally playToTheEnd()
+    {
+        Tally tally;
+        while (!form->game().AllPairsFound() && tally.personsAttempts + tally.computersAttempts < 100) {
+            const int pairsBefore = pairsLeft();
+            if (form->board().Player == form->board().Computer) {
+                tick(form->Timer(GameTimer::ComputerMove));
+                tick(form->Timer(GameTimer::ComputerMove));
+                tick(form->Timer(GameTimer::PairCheck));
+                tick(form->Timer(GameTimer::TurnBack));
+                ++tally.computersAttempts;
+                tally.computersPairs += pairsBefore - pairsLeft();
+                continue;
+            }
+            ++tally.personsAttempts;
+            if (pairsBefore == 1 || GetParam().findsAPair(tally.personsPairs, tally.computersPairs)) {
+                findAPair();
+                ++tally.personsPairs;
+            } else {
+                miss();
+            }
+        }
+        return tally;
+    }
+
+    int pairsLeft() const { return cardsInPlay() / 2; }
+    int cardsInPlay() const
+    {
+        int cards = 0;
+        for (const auto [col, row] : GridScan(form->board().Cols, form->board().Rows))
+            cards += form->board().Cards[col][row].Id != kNone ? 1 : 0;
+        return cards;
+    }
+    static QString winnerOf(const Tally& tally)
+    {
+        if (tally.personsPairs == tally.computersPairs)
+            return QStringLiteral("Remíza: Hráč 1, Počítač");
+        return tally.personsPairs > tally.computersPairs ? QStringLiteral("Vyhrál jsi!") : QStringLiteral("Vyhrál počítač");
+    }
+};
+
+// The results say who won, or the draw, and both players' pairs and attempts. The computer's cards come
+// from the program's generator, so each seed is a game of its own: the first whose end the row wants is
+// the one judged, and a person who always finds or always misses gets it at the first.
+TEST_P(ComputerResultsTest, nameWhoWonWithBothScores)
+{
+    folder.addSet("abeceda", 6);
+    start();
+    choose(form->StrengthItem(ComputerStrength::Strong));
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        SetRandSeed(seed);
+        choose(form->CommandItem(MenuCommand::NewGame));
+        const Tally tally = playToTheEnd();
+        ASSERT_TRUE(form->game().AllPairsFound()) << "the game did not end";
+        if (winnerOf(tally) != GetParam().winner)
+            continue;
+        EXPECT_EQ(resultsShown(), QStringLiteral("%1\nHráč 1 – dvojice: %2, pokusy: %3\nPočítač – dvojice: %4, pokusy: %5")
+                                      .arg(GetParam().winner)
+                                      .arg(tally.personsPairs)
+                                      .arg(tally.personsAttempts)
+                                      .arg(tally.computersPairs)
+                                      .arg(tally.computersAttempts));
+        EXPECT_EQ(line().section(QStringLiteral(" · "), 0, 0), GetParam().winner) << "the players' line names the end too";
+        return;
+    }
+    FAIL() << "no game of 50 ended as the row wants";
+}
+
+const ComputerResultRow kComputerResults[] = {
+    {"personWins", [](int, int) { return true; }, "Vyhrál jsi!"},
+    {"computerWins", [](int, int) { return false; }, "Vyhrál počítač"},
+    {"draw", [](int persons, int computers) { return persons < computers; }, "Remíza: Hráč 1, Počítač"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Results, ComputerResultsTest, testing::ValuesIn(kComputerResults),
+                         [](const testing::TestParamInfo<ComputerResultRow>& info) { return std::string(info.param.name); });
 
 } // namespace
