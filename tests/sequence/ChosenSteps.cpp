@@ -7,6 +7,7 @@
 #include "windows/Unit4.h"
 #include "sequence/MenuTitles.h"
 #include "support/KeyboardTarget.h"
+#include "support/MenuPath.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -283,7 +284,8 @@ void ChosenSteps::addBoardAndMenus(Choices& choices)
     const std::pair<unsigned, const char*> items[] = {
         {3, "Nov1"},     {1, "Pidatsadu1"},     {1, "Nejlepvsledky1"}, {1, "Lehk1"}, {1, "Lehk2"}, {1, "Stedn1"},
         {1, "k1"},       {1, "Velmitk1"},       {4, "Vbr1"},     {1, "Oprogramu1"}, {1, "Players1"},
-        {1, "Players2"}, {1, "Players3"},       {1, "Players4"},       {1, "PlayersComputer"}};
+        {1, "Players2"}, {1, "Players3"},       {1, "Players4"},       {1, "PlayersComputer"},
+        {1, "StrengthWeak"}, {1, "StrengthMedium"}, {1, "StrengthStrong"}};
     for (const auto& [weight, name] : items)
         choices.push_back({weight * style.menus, {StepKind::Menu, QString::fromLatin1(name)}});
     // "Konec" ends the sequence, so it comes rarely.
@@ -320,10 +322,13 @@ void ChosenSteps::addOpenMenu(const TForm1& form, Choices& choices)
                                                       {form.PlayersItem(2), "Players2"},
                                                       {form.PlayersItem(3), "Players3"},
                                                       {form.PlayersItem(4), "Players4"},
-                                                      {form.ComputerItem(), "PlayersComputer"}};
+                                                      {form.ComputerItem(), "PlayersComputer"},
+                                                      {form.StrengthItem(ComputerStrength::Weak), "StrengthWeak"},
+                                                      {form.StrengthItem(ComputerStrength::Medium), "StrengthMedium"},
+                                                      {form.StrengthItem(ComputerStrength::Strong), "StrengthStrong"}};
     const bool mayEnd = random() % 20 == 0;
     for (const auto& [item, name] : items) {
-        if (shown.contains(item) && (item != form.CommandItem(MenuCommand::End) || mayEnd))
+        if (!MenuPathTo(shown, item).isEmpty() && (item != form.CommandItem(MenuCommand::End) || mayEnd))
             choices.push_back({4, {StepKind::Menu, QString::fromLatin1(name)}});
     }
 }

@@ -12,9 +12,11 @@
 #include "windows/Unit4.h"
 #include "sequence/Desktop.h"
 #include "sequence/MenuTitles.h"
+#include "support/MenuPath.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -31,6 +33,9 @@ constexpr int kEdgeDistance = 5;
 // The set list takes a release that comes sooner than a double click after it dropped down as the end of
 // the click that dropped it; a person's next click comes later.
 constexpr int kAfterDropDownMs = 50;
+// A submenu opens within a fraction of a second; a person's pointer rests on its item until it does.
+constexpr int kSubmenuWaitMs = 1000;
+constexpr int kSubmenuPollMs = 5;
 
 const std::map<QString, Qt::Key> kKeys = {
     {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
@@ -104,21 +109,31 @@ void Hands::clickCard(int col, int row)
     clickOnBoard(QPoint(card.Left() + card.Width() / 2, card.Top() + card.Height() / 2));
 }
 
-// The item's title on the menu bar, unless its menu is dropped down already, then the item in the menu,
-// if it is down.
+// The item's title on the menu bar, unless its menu is dropped down already, then down through any
+// submenu to the item; no further where a menu is not down.
 void Hands::chooseFromMenu(const QString& item)
 {
-    QAction* action = menuItem(item);
-    QAction* title = action;
-    for (QAction* candidate : form.findChild<QMenuBar*>()->actions()) {
-        if (candidate->menu() && candidate->menu()->actions().contains(action))
-            title = candidate;
-    }
-    QMenu* menu = title->menu();
+    const QList<QAction*> path = MenuPathTo(form.findChild<QMenuBar*>()->actions(), menuItem(item));
+    QMenu* menu = path.front()->menu();
     if (!menu || !menu->isVisible())
-        clickTitle(title);
-    if (menu && menu->isVisible())
-        desktop.Click(menu, menu->actionGeometry(action).center());
+        clickTitle(path.front());
+    for (qsizetype step = 1; step < path.size() && menu && menu->isVisible(); ++step) {
+        desktop.Click(menu, menu->actionGeometry(path[step]).center());
+        menu = path[step]->menu();
+        if (menu)
+            waitForSubmenu(*menu);
+    }
+}
+
+// A submenu opens a moment after its item is pressed, as under a pointer resting on it.
+void Hands::waitForSubmenu(const QMenu& submenu)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!submenu.isVisible() && waited.elapsed() < kSubmenuWaitMs) {
+        QThread::msleep(kSubmenuPollMs);
+        desktop.Settle();
+    }
 }
 
 void Hands::clickTitle(QAction* title)
@@ -190,6 +205,9 @@ QAction* Hands::menuItem(const QString& name) const
         {"Players3", form.PlayersItem(3)},
         {"Players4", form.PlayersItem(4)},
         {"PlayersComputer", form.ComputerItem()},
+        {"StrengthWeak", form.StrengthItem(ComputerStrength::Weak)},
+        {"StrengthMedium", form.StrengthItem(ComputerStrength::Medium)},
+        {"StrengthStrong", form.StrengthItem(ComputerStrength::Strong)},
     };
     return items.at(name);
 }

@@ -7,6 +7,7 @@
 #include <QPoint>
 
 class QAction;
+class QMenu;
 class QWidget;
 class TForm1;
 class TTimer;
@@ -22,6 +23,7 @@ private:
     void clickOnBoard(QPoint at);
     void clickCard(int col, int row);
     void chooseFromMenu(const QString& item);
+    void waitForSubmenu(const QMenu& submenu);
     void clickTitle(QAction* title);
     void pickFromList(int item);
     void pressOk();

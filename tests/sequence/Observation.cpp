@@ -187,7 +187,8 @@ Observation Observe(const TForm1& form, const ModalSteps& dialogs, const Desktop
     seen.turnState = form.board().TurnState;
     seen.attempts = form.board().Attempts;
     seen.playerCount = form.board().PlayerCount;
-    seen.computersTurn = form.board().Computer != 0 && form.board().Player == form.board().Computer && !form.board().Over;
+    seen.againstTheComputer = form.board().Computer != 0;
+    seen.computersTurn = seen.againstTheComputer && form.board().Player == form.board().Computer && !form.board().Over;
     seen.player = form.board().Player;
     for (int player = 1; player <= seen.playerCount; ++player)
         seen.playersPairs += form.board().PlayerPairs[player];

@@ -40,6 +40,7 @@ struct Observation {
     int attempts = 0;
     int playerCount = 1;
     int player = 1;      // whose turn it is
+    bool againstTheComputer = false;
     bool computersTurn = false; // the computer plays the player whose turn it is
     int playersPairs = 0; // every player's pairs together
     bool blinking = false;

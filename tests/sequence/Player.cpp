@@ -112,10 +112,12 @@ void ProgramRun::start()
         dialogs.folderToAdd = elsewhere.path() + u'/' + world.toAdd->name;
     startProgram();
     SetRandSeed(world.seed);
-    // The player then chooses the world's number of players, which deals again.
+    // The player then chooses the world's players, which deals again.
     if (form->Caption().startsWith(kCaptionWithSet)) {
         form->CommandItem(MenuCommand::NewGame)->trigger();
-        if (world.players > 1)
+        if (world.againstTheComputer)
+            form->ComputerItem()->trigger();
+        else if (world.players > 1)
             form->PlayersItem(world.players)->trigger();
     }
     // Time stands still for the keys too: the rest of a name typed goes on until a key that types nothing.

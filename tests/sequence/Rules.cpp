@@ -127,8 +127,10 @@ void Rules::countReached(const Observation& seen)
     if (!level)
         return;
     const auto at = static_cast<std::size_t>(*level);
-    if (seen.resultsShown && !(last && last->resultsShown))
+    if (seen.resultsShown && !(last && last->resultsShown)) {
         ++reached.games[at];
+        reached.gamesAgainstTheComputer += seen.againstTheComputer ? 1 : 0;
+    }
     if (seen.previewShown && !(last && last->previewShown))
         ++reached.previews[at];
 }

@@ -113,6 +113,7 @@ void Searcher::play(int run)
         reached.games[level] += outcome.reached.games[level];
         reached.previews[level] += outcome.reached.previews[level];
     }
+    reached.gamesAgainstTheComputer += outcome.reached.gamesAgainstTheComputer;
     for (const auto& [rule, count] : outcome.judged)
         judged[rule] += count;
     // A known rule that broke first in the run gives a clean row, if it has none yet, from the steps
@@ -195,6 +196,7 @@ void Searcher::account() const
     out() << "; previews opened:";
     for (const int previews : reached.previews)
         out() << ' ' << previews;
+    out() << "; games against the computer: " << reached.gamesAgainstTheComputer;
     out() << "\nsteps each rule judged:\n";
     for (const auto& [rule, count] : judged)
         out() << "  " << count << ' ' << rule << '\n';

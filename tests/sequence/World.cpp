@@ -19,6 +19,7 @@ const QRegularExpression kRemembered(QStringLiteral("^ini=([0-9]+)$"));
 const QRegularExpression kPlayers(QStringLiteral("^players=([1-4])$"));
 const QRegularExpression kPast(QStringLiteral("^best=([^:=/\\s]+)/([0-4]):([0-9]+),([0-9]+)$"));
 constexpr char kPastInSettings[] = "oldbests";
+constexpr char kAgainstTheComputer[] = "computer";
 const QRegularExpression kToAdd(QStringLiteral("^add=([^:=/\\s]+):([0-9]+)$"));
 constexpr int kLevels = 5;
 constexpr int kMostPlayers = 4;
@@ -69,6 +70,8 @@ QString World::Text() const
         words.append(QStringLiteral("ini=%1").arg(rememberedSet));
     if (players > 1)
         words.append(QStringLiteral("players=%1").arg(players));
+    if (againstTheComputer)
+        words.append(QLatin1String(kAgainstTheComputer));
     if (toAdd)
         words.append(QStringLiteral("add=%1:%2").arg(toAdd->name).arg(toAdd->faces));
     for (const auto& [key, best] : past)
@@ -94,6 +97,8 @@ std::optional<World> World::Parse(const QString& text)
             world.past[{match.captured(1), match.captured(2).toInt()}] = {match.captured(3).toInt(), match.captured(4).toInt()};
         else if (word == QLatin1String(kPastInSettings))
             world.pastInSettings = true;
+        else if (word == QLatin1String(kAgainstTheComputer))
+            world.againstTheComputer = true;
         else if (const auto match = kToAdd.match(word); match.hasMatch())
             world.toAdd = SetRecipe{match.captured(1), match.captured(2).toInt()};
         else if (const auto match = kSet.match(word); match.hasMatch())
@@ -143,6 +148,7 @@ World World::Random(std::uint32_t seed)
         }
         world.pastInSettings = chance(random, 25);
     }
+    world.againstTheComputer = chance(random, 20);
     return world;
 }
 

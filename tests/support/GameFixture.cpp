@@ -7,6 +7,7 @@
 #include "TImage.h"
 #include "shell/Unit1.h"
 #include "support/KeyboardTarget.h"
+#include "support/MenuPath.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -78,30 +79,11 @@ void GameFixture::type(const QString& text)
     }
 }
 
-namespace {
-
-// The items to click from the bar's title down to the item, through the submenus between.
-QList<QAction*> pathTo(const QList<QAction*>& actions, QAction* item)
-{
-    for (QAction* candidate : actions) {
-        if (candidate == item)
-            return {item};
-        if (candidate->menu()) {
-            const QList<QAction*> below = pathTo(candidate->menu()->actions(), item);
-            if (!below.isEmpty())
-                return QList<QAction*>{candidate} + below;
-        }
-    }
-    return {};
-}
-
-} // namespace
-
 void GameFixture::choose(QAction* item)
 {
     auto* bar = form->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
-    const QList<QAction*> path = pathTo(bar->actions(), item);
+    const QList<QAction*> path = MenuPathTo(bar->actions(), item);
     ASSERT_FALSE(path.isEmpty()) << "the item is not on the menu";
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path.front()).center());
     for (qsizetype step = 1; step < path.size(); ++step) {
