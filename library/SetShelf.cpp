@@ -10,6 +10,7 @@
 
 SetShelf::SetShelf(GameFolders folders, const std::vector<PictureSet>& listed, const RememberedChoice& remembered)
     : folders(std::move(folders))
+    , oneSwitch(remembered.oneSwitch)
 {
     QStringList names;
     QHash<QString, QString> folderOfName;

@@ -39,9 +39,12 @@ public:
     // set's when nothing is remembered. Empty when only a position is remembered, which takes the whole
     // list to resolve, or when no such folder is there.
     static QString LikelyStartFolder(const GameFolders& folders, const RememberedChoice& remembered);
+    // How play with one switch was left, as the same reading of the settings file found it.
+    const OneSwitchChoice& RememberedOneSwitch() const { return oneSwitch; }
 
 private:
     GameFolders folders;
     std::vector<PictureSet> sets;
     int startIndex = -1;
+    OneSwitchChoice oneSwitch;
 };

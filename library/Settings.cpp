@@ -11,6 +11,8 @@ const QByteArray kSection = "Form1";
 const QByteArray kSetKey = "CB";
 // Written as the best results write it, so case keeps "Abeceda" and "abeceda" apart.
 const QByteArray kSetNameKey = "SetName";
+const QByteArray kOneSwitchKey = "OneSwitch";
+const QByteArray kScanStepKey = "ScanStepMs";
 constexpr int kNoSet = -1;
 } // namespace
 
@@ -21,6 +23,8 @@ RememberedChoice ReadRememberedChoice(const QString& settingsPath)
     remembered.index = file.ReadInteger(kSection, kSetKey, kNoSet);
     if (!DecodedSetName(file.ReadString(kSection, kSetNameKey, {}), remembered.name))
         remembered.name.clear();
+    remembered.oneSwitch.on = file.ReadInteger(kSection, kOneSwitchKey, 0) == 1;
+    remembered.oneSwitch.stepMs = file.ReadInteger(kSection, kScanStepKey, OneSwitchChoice::kDefaultStepMs);
     return remembered;
 }
 
@@ -41,7 +45,7 @@ FileError OversizedSettingsError(const QString& settingsPath)
     return OversizedIniFileError(settingsPath);
 }
 
-void WriteRememberedSet(const QString& settingsPath, int index, const QString& name)
+void WriteRememberedSet(const QString& settingsPath, int index, const QString& name, const OneSwitchChoice& oneSwitch)
 {
     IniFile file(settingsPath);
     file.WriteInteger(kSection, kSetKey, index);
@@ -49,11 +53,19 @@ void WriteRememberedSet(const QString& settingsPath, int index, const QString& n
         file.DeleteKey(kSection, kSetNameKey);
     else
         file.WriteString(kSection, kSetNameKey, EncodedSetName(name));
+    if (oneSwitch.on)
+        file.WriteInteger(kSection, kOneSwitchKey, 1);
+    else
+        file.DeleteKey(kSection, kOneSwitchKey);
+    if (oneSwitch.stepMs != OneSwitchChoice::kDefaultStepMs)
+        file.WriteInteger(kSection, kScanStepKey, oneSwitch.stepMs);
+    else
+        file.DeleteKey(kSection, kScanStepKey);
     file.Save();
 }
 
-void SaveRememberedSet(const GameFolders& folders, int index, const QString& name)
+void SaveRememberedSet(const GameFolders& folders, int index, const QString& name, const OneSwitchChoice& oneSwitch)
 {
     PrepareFolderOf(folders, folders.settingsPath);
-    WriteRememberedSet(folders.settingsPath, index, name);
+    WriteRememberedSet(folders.settingsPath, index, name, oneSwitch);
 }

@@ -4,6 +4,7 @@
 
 #include "TImage.h"
 #include "shell/GameBack.h"
+#include "shell/OneSwitchPlay.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
@@ -77,6 +78,7 @@ void TForm1::CardsChanged()
     SetClientDescription(tr("%1 × %2").arg(board().Cols).arg(board().Rows));
     for (const Slot slot : GridScan(board().Cols, board().Rows))
         imageAt(slot).SetAccessibleName(cardName(slot));
+    oneSwitch->BoardChanged();
 }
 
 // With several players the news says who found the pair, or whose turn it is now.

@@ -29,6 +29,11 @@ TForm3& TForm1::ResultsDialog()
     return madeOnFirstUse(resultsDialog, Form3);
 }
 
+TForm3* TForm1::ShownResults() const
+{
+    return resultsDialog && resultsDialog->Visible() ? resultsDialog.get() : nullptr;
+}
+
 TForm5& TForm1::BestResultsDialog()
 {
     return madeOnFirstUse(bestResultsDialog, Form5);

@@ -2,6 +2,8 @@
 // finder's mark on each found card and the players' lines of the results.
 #include "shell/Unit1.h"
 
+#include "shell/OneSwitchPlay.h"
+
 #include "Dispatch.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -160,17 +162,21 @@ QAction* TForm1::PlayersItem(int count) const
     return items.at(static_cast<std::size_t>(count - 1));
 }
 
+// Below the cards lie the players' line and, with one switch, its strip; the cards get the room above.
 QSize TForm1::CardRoom() const
 {
     const int line = playersLine->isVisibleTo(this) ? std::max(kPlayersLineHeight, playersLine->height() + kPlayersLineBelow) : 0;
-    return {ClientWidth(), ClientHeight() - line};
+    return {ClientWidth(), ClientHeight() - std::max(line, oneSwitch->RoomBelow())};
 }
 
+// The line leaves the strip's "Nová hra" its room at the right.
 void TForm1::placePlayersLine()
 {
-    const int width = std::max(1, ClientWidth() - 2 * kPlayersLineLeft);
+    const int besideStop = oneSwitch->On() ? oneSwitch->StopWidth() + kPlayersLineLeft : 0;
+    const int width = std::max(1, ClientWidth() - 2 * kPlayersLineLeft - besideStop);
     playersLine->resize(width, playersLine->heightForWidth(width));
     playersLine->move(kPlayersLineLeft, ClientHeight() - std::max(kPlayersLineHeight, playersLine->height() + kPlayersLineBelow));
+    oneSwitch->Place(CardRoom().height());
 }
 
 // Whose turn it is, or once every pair is found who won; and each player's pairs. A line that wraps

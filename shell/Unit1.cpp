@@ -2,6 +2,7 @@
 #include "shell/Unit1.h"
 
 #include "PictureSets.h"
+#include "shell/OneSwitchPlay.h"
 #include "shell/PairFileReport.h"
 #include "shell/StartAhead.h"
 #include "Settings.h"
@@ -62,6 +63,7 @@ TForm1::TForm1(StartAhead& ahead)
     cb->SetAccessibleName(tr("Sada obrázků"));
     announcer = new Announcer(ClientArea());
     createPlayersLine();
+    oneSwitch = new OneSwitchPlay(*this, settingsMenu);
     setFocusProxy(ClientArea());
     ClientArea()->setFocus();
     setAcceptDrops(true);
@@ -95,7 +97,7 @@ void TForm1::buildMenu()
     KOnec1 = command(Hra1->addAction(tr("Konec")), &TForm1::KOnec1Click);
 
     // The level items are one radio group: the check moves to a clicked item before its handler runs.
-    QMenu* Nastaven1 = MainMenu1->addMenu(tr("Nastavení"));
+    QMenu* Nastaven1 = settingsMenu = MainMenu1->addMenu(tr("Nastavení"));
     auto* levels = new QActionGroup(this);
     const auto levelItem = [&](const QString& caption, void (TForm1::*handler)()) {
         QAction* item = Nastaven1->addAction(caption);
@@ -136,6 +138,7 @@ void TForm1::FormCreate(StartAhead& ahead)
     // Names the selected set: after a first start nothing is selected, and the name stays empty.
     if (outcome.kind == CommandOutcome::Dealt)
         showSetInCaption();
+    oneSwitch->Restore(shelf.RememberedOneSwitch());
 }
 
 void TForm1::CreateCardImages()
@@ -327,7 +330,7 @@ void TForm1::LoadSettings()
 
 void TForm1::SaveSettings()
 {
-    SaveRememberedSet(shelf.Folders(), cb->ItemIndex(), cb->Items().value(cb->ItemIndex()));
+    SaveRememberedSet(shelf.Folders(), cb->ItemIndex(), cb->Items().value(cb->ItemIndex()), oneSwitch->Choice());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -20,6 +20,7 @@ enum class LeftOutReason;
 enum class TCursor;
 struct NewSetResult;
 class QAction;
+class OneSwitchPlay;
 class QMenu;
 class StartAhead;
 class TForm2;
@@ -66,6 +67,12 @@ public:
     TLabel* PlayersLine() const { return playersLine; }
     // Where the program is; ends with a slash.
     const QString& ProgramFolder() const { return AppDir; }
+    // Play with one switch, its menu items and the scan's frame.
+    OneSwitchPlay& OneSwitch() const { return *oneSwitch; }
+    // The grid whose cards are laid out and dealt: after refused levels the two may differ either way.
+    QSize PlayedGrid() const { return session.PlayedGrid(); }
+    // The results dialog while it shows a game's results, else nullptr.
+    TForm3* ShownResults() const;
 
     // Start-up
     void FormCreate(StartAhead& ahead);
@@ -155,6 +162,8 @@ private:
     Announcer* announcer;
     // Below the board while several players play: whose turn it is and each player's pairs.
     TLabel* playersLine;
+    OneSwitchPlay* oneSwitch = nullptr;
+    QMenu* settingsMenu = nullptr;
 
 
     // What the game tells, shown on the board and in the other windows.

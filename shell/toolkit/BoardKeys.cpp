@@ -2,14 +2,13 @@
 // does to the marked slot what a click on it does.
 #include "BoardKeys.h"
 
+#include "FrameMark.h"
 #include "TImage.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QWidget>
 
 #include <algorithm>
@@ -23,37 +22,8 @@ constexpr qint64 kTypingPauseMs = 600;
 // The mark is a frame around the card as drawn, which may be narrower than its slot, so the card itself
 // looks as it always does: a thick yellow line edged in black, which stays visible on any picture and on
 // the board's colour.
-struct MarkLine {
-    QColor colour;
-    int width;
-};
-const MarkLine kMarkLines[] = {{Qt::black, 1}, {QColor(255, 215, 0), 3}, {Qt::black, 1}};
+const QList<FrameMark::Line> kMarkLines = {{Qt::black, 1}, {QColor(255, 215, 0), 3}, {Qt::black, 1}};
 constexpr int kMarkDistance = 2;
-constexpr int kMarkReach = kMarkDistance + 1 + 3 + 1;
-
-class FocusMark : public QWidget {
-public:
-    explicit FocusMark(QWidget* board) : QWidget(board)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QRect ring = rect();
-        for (const MarkLine& line : kMarkLines) {
-            QPainterPath frame;
-            frame.addRect(ring);
-            ring.adjust(line.width, line.width, -line.width, -line.width);
-            QPainterPath inside;
-            inside.addRect(ring);
-            painter.fillPath(frame.subtracted(inside), line.colour);
-        }
-    }
-};
 
 // To assistive tools the board is one group that holds the cards.
 QAccessibleInterface* accessibleBoard(const QString&, QObject* object)
@@ -69,7 +39,7 @@ QAccessibleInterface* accessibleBoard(const QString&, QObject* object)
 BoardKeys::BoardKeys(QWidget* board, GridSize gridSize, SlotControl slotControl)
     : QObject(board)
     , board(board)
-    , mark(new FocusMark(board))
+    , mark(new FrameMark(board, kMarkLines, kMarkDistance))
     , gridSize(std::move(gridSize))
     , slotControl(std::move(slotControl))
     , typingClock([] {
@@ -234,11 +204,8 @@ void BoardKeys::updateMark()
 {
     TImage* control = focusedControl();
     watchedControl = control;
-    const bool shown = keyboardInUse && board->hasFocus() && control;
-    if (shown) {
-        const QRect card = control->DrawnArea().translated(control->Left(), control->Top());
-        mark->setGeometry(card.adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach));
-        mark->raise();
-    }
-    mark->setVisible(shown);
+    if (keyboardInUse && board->hasFocus() && control)
+        mark->Surround(control->DrawnArea().translated(control->Left(), control->Top()));
+    else
+        mark->hide();
 }

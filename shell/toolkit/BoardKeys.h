@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class FrameMark;
 class QKeyEvent;
 class TImage;
 
@@ -48,7 +49,7 @@ private:
     TImage* focusedControl() const;
 
     QWidget* board;
-    QWidget* mark;
+    FrameMark* mark;
     GridSize gridSize;
     SlotControl slotControl;
     TImage* watchedControl = nullptr;

@@ -14,6 +14,8 @@ public:
     bool Enabled() const { return timer.isActive(); }
     // Enabling a running timer leaves its interval running, as re-enabling changes nothing.
     void SetEnabled(bool enabled);
+    // A running timer starts a full new interval.
+    void SetInterval(int intervalMs) { timer.setInterval(intervalMs); }
     // The tick handler, for callers that drive ticks themselves.
     const std::function<void()>& OnTimer() const { return onTimer; }
 

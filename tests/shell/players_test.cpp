@@ -342,6 +342,22 @@ TEST_F(AgainstTheComputerTest, keysInItsTurnTurnNoCard)
     EXPECT_EQ(cardsFaceUp(), 1) << "the computer's own card still turns";
 }
 
+// A resize only moves the cards: the computer's first card stays up and its timer runs on to the second.
+TEST_F(AgainstTheComputerTest, resizeInItsTurnKeepsItWhole)
+{
+    startAgainstTheComputer();
+    miss();
+    tick(form->Timer(GameTimer::ComputerMove));
+    form->SetClientWidth(form->ClientWidth() + 100);
+    form->SetClientHeight(form->ClientHeight() - 60);
+    EXPECT_EQ(cardsFaceUp(), 1);
+    EXPECT_EQ(form->board().TurnState, kFirstCardTurned);
+    EXPECT_TRUE(form->Timer(GameTimer::ComputerMove).Enabled());
+    tick(form->Timer(GameTimer::ComputerMove));
+    EXPECT_EQ(cardsFaceUp(), 2);
+    EXPECT_EQ(line(), "Na tahu: počítač · Hráč 1: 0 · Počítač: 0");
+}
+
 TEST_F(AgainstTheComputerTest, newGameStopsItsTurn)
 {
     startAgainstTheComputer();
