@@ -61,6 +61,49 @@
     </message>
 </context>
 <context>
+    <name>OneSwitchPlay</name>
+    <message>
+        <source>Nová hra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedno tlačítko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rychlost procházení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pomalu (2,5 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Středně (1,5 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rychle (1 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Řada %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PairFileReport</name>
     <message>
         <source>soubor nelze přečíst: není to obyčejný soubor, nebo je větší než %1 MiB</source>

@@ -59,6 +59,49 @@
     </message>
 </context>
 <context>
+    <name>OneSwitchPlay</name>
+    <message>
+        <source>Nová hra</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Jedno tlačítko</source>
+        <translation>One switch</translation>
+    </message>
+    <message>
+        <source>Rychlost procházení</source>
+        <translation>Scanning speed</translation>
+    </message>
+    <message>
+        <source>Pomalu (2,5 s)</source>
+        <translation>Slow (2.5 s)</translation>
+    </message>
+    <message>
+        <source>Středně (1,5 s)</source>
+        <translation>Medium (1.5 s)</translation>
+    </message>
+    <message>
+        <source>Rychle (1 s)</source>
+        <translation>Fast (1 s)</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Řada %1</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2: %3</source>
+        <translation>Card %1 in row %2: %3</translation>
+    </message>
+    <message>
+        <source>Karta %1 v řadě %2</source>
+        <translation>Card %1 in row %2</translation>
+    </message>
+</context>
+<context>
     <name>PairFileReport</name>
     <message>
         <source>soubor nelze přečíst: není to obyčejný soubor, nebo je větší než %1 MiB</source>

@@ -41,10 +41,10 @@ TEST(SetShelf, startsWhereTheSettingsRememberedTheSet)
         QString folder;
     } cases[] = {
         {"nothing remembered", {}, -1, kProgram + "abeceda/"},
-        {"a name still listed", {0, "tvary"}, 5, kOwnSets + "tvary/"},
-        {"a name gone, its position kept", {3, "lodě"}, 3, kProgram + "Hrady/"},
-        {"a position only, as older files keep it", {1, ""}, 1, kProgram + "cesty/"},
-        {"a position past the list", {9, ""}, 9, kProgram + "abeceda/"},
+        {"a name still listed", {0, "tvary", {}}, 5, kOwnSets + "tvary/"},
+        {"a name gone, its position kept", {3, "lodě", {}}, 3, kProgram + "Hrady/"},
+        {"a position only, as older files keep it", {1, "", {}}, 1, kProgram + "cesty/"},
+        {"a position past the list", {9, "", {}}, 9, kProgram + "abeceda/"},
     };
     for (const auto& c : cases) {
         const SetShelf shelf = shelfOf(c.remembered);
@@ -69,11 +69,11 @@ TEST(SetShelf, likelyStartFolderIsTheListedShelfsStartOrNone)
         QString likely;
     } cases[] = {
         {"nothing remembered", {}, program + "abeceda/"},
-        {"a name in both places", {0, "tvary"}, own + "tvary/"},
-        {"a name in the user's place alone", {0, "chrobáci"}, own + "chrobáci/"},
-        {"a name gone", {1, "lodě"}, ""},
-        {"a position only", {1, ""}, ""},
-        {"a name with a slash", {-1, "../hra/abeceda"}, ""},
+        {"a name in both places", {0, "tvary", {}}, own + "tvary/"},
+        {"a name in the user's place alone", {0, "chrobáci", {}}, own + "chrobáci/"},
+        {"a name gone", {1, "lodě", {}}, ""},
+        {"a position only", {1, "", {}}, ""},
+        {"a name with a slash", {-1, "../hra/abeceda", {}}, ""},
     };
     for (const auto& c : cases) {
         const QString likely = SetShelf::LikelyStartFolder(folders, c.remembered);

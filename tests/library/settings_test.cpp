@@ -132,6 +132,30 @@ TEST_F(SettingsTest, savingNoSetForgetsTheNameRememberedBefore)
     }
 }
 
+// Play with one switch is kept only where it differs from its defaults, so a file of a game that never
+// played so stays as it always was; a value that is not one the game writes reads as the default.
+TEST_F(SettingsTest, oneSwitchIsKeptOnlyWhereItDiffersFromTheDefaults)
+{
+    const struct {
+        const char* name;
+        OneSwitchChoice choice;
+        QByteArray written;
+    } cases[] = {
+        {"the defaults", {}, "[Form1]\nCB=2\n"},
+        {"on", {true, OneSwitchChoice::kDefaultStepMs}, "[Form1]\nCB=2\nOneSwitch=1\n"},
+        {"another step, off", {false, 2500}, "[Form1]\nCB=2\nScanStepMs=2500\n"},
+        {"both", {true, 1000}, "[Form1]\nCB=2\nOneSwitch=1\nScanStepMs=1000\n"},
+    };
+    for (const auto& c : cases) {
+        write("[Form1]\nCB=2\nOneSwitch=1\nScanStepMs=1000\n");
+        WriteRememberedSet(path(), 2, {}, c.choice);
+        EXPECT_EQ(read(), c.written) << c.name;
+        EXPECT_EQ(ReadRememberedChoice(path()).oneSwitch, c.choice) << c.name;
+    }
+    write("[Form1]\nOneSwitch=ano\nScanStepMs=rychle\n");
+    EXPECT_EQ(ReadRememberedChoice(path()).oneSwitch, OneSwitchChoice()) << "unreadable values";
+}
+
 TEST_F(SettingsTest, savingKeepsEverythingElseAsItWas)
 {
     const struct {

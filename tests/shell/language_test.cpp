@@ -105,12 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Wording{"czech", Language::Czech,
                 {"Hra: Nová, Přidat sadu…, Nejlepší výsledky, Konec",
-                 "Nastavení: Velmi lehká, Lehká, Střední, Těžká, Velmi těžká, , Jeden hráč, Dva hráči, Tři hráči, Čtyři hráči, Proti počítači, Síla počítače",
+                 "Nastavení: Velmi lehká, Lehká, Střední, Těžká, Velmi těžká, , Jeden hráč, Dva hráči, Tři hráči, Čtyři hráči, Proti počítači, Síla počítače, , Jedno tlačítko, Rychlost procházení",
                  "Výběr", "O programu"},
                 "Je málo obrázků", "Karta 2 v řadě 1, rubem nahoru", "Výkon", "Počet pokusů:"},
         Wording{"english", Language::English,
                 {"Game: New, Add a set…, Best results, Quit",
-                 "Settings: Very easy, Easy, Medium, Hard, Very hard, , One player, Two players, Three players, Four players, Against the computer, Computer strength",
+                 "Settings: Very easy, Easy, Medium, Hard, Very hard, , One player, Two players, Three players, Four players, Against the computer, Computer strength, , One switch, Scanning speed",
                  "Choose set", "About"},
                 "Too few pictures", "Card 2 in row 1, face down", "Score", "Attempts:"}),
     [](const testing::TestParamInfo<Wording>& info) { return std::string(info.param.name); });
