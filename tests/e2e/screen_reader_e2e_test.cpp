@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 
 #include <array>
 #include <iostream>
@@ -103,7 +104,7 @@ protected:
         if (pairFile) {
             ASSERT_NO_FATAL_FAILURE(writePairFile());
         }
-        program->writeSettings("[Form1]\nCB=0\n");
+        program->writeSettings(settings);
         ASSERT_NO_FATAL_FAILURE(start());
         ASSERT_TRUE(reader->waitForSpeech(0, kWindowTitle, kHearing)) << "Orca did not read the window's title";
     }
@@ -169,6 +170,7 @@ protected:
     std::unique_ptr<ScreenReader> reader;
     SpeechMark sinceKey = 0;
     bool pairFile = false;
+    QByteArray settings = "[Form1]\nCB=0\n";
 };
 
 // The list of sets is heard by its name, whatever set it shows, and a set chosen from it is named.
@@ -420,6 +422,32 @@ TEST_F(ScreenReaderE2e, theComputersCardsAndTurnAreHeard)
         said(QStringLiteral("\\bDvojice nalezena, počítač\\b|\\bKarty otočeny zpět\\W+Na tahu\\W+Hráč 1\\b"));
     EXPECT_TRUE(reader->waitForSpeech(sincePassed, outcome, kHearing))
         << "how the computer's turn came out was not heard: " << heardSinceKey();
+    ASSERT_RUNNING();
+}
+
+// With one switch each stop is heard once as the frame comes to it, and a press is heard by what it did,
+// then the stop the scan starts again at.
+TEST_F(ScreenReaderE2e, oneSwitchHearsEachStopOnceThenWhatAPressDid)
+{
+    settings = "[Form1]\nCB=0\nOneSwitch=1\n";
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    const SpeechMark sinceStart = reader->mark();
+    const QRegularExpression stop = said(QStringLiteral("\\b(Řada \\d|Karta \\d v řadě \\d)\\W*$"));
+    ASSERT_TRUE(reader->waitForSpeech(sinceStart, said(QStringLiteral("\\bŘada 3\\b")), kHearing))
+        << "the rows were not heard: " << reader->spokenSince(sinceStart).join(QStringLiteral(" | ")).toStdString();
+    sinceKey = reader->mark();
+    ASSERT_TRUE(reader->waitForSpeech(sinceKey, said(QStringLiteral("\\bŘada 2\\b")), kHearing)) << heardSinceKey();
+    ASSERT_TRUE(pressAndHear(QStringLiteral("space"), said(QStringLiteral("\\bKarta 1 v řadě 2\\W*$")))) << heardSinceKey();
+    // A deliberate second press, after the time a tremor would take.
+    QThread::msleep(700);
+    EXPECT_TRUE(pressAndHear(QStringLiteral("space"), said(QStringLiteral("\\bKarta 1 v řadě 2: face\\d\\d\\W+Řada 1\\b"))))
+        << "the turned card and the stop after it were not heard: " << heardSinceKey();
+    QStringList stops;
+    for (const QString& utterance : reader->spokenSince(sinceStart))
+        if (const QRegularExpressionMatch heard = stop.match(utterance); heard.hasMatch())
+            stops.append(heard.captured(1));
+    for (qsizetype next = 1; next < stops.size(); ++next)
+        EXPECT_NE(stops[next], stops[next - 1]) << "a stop was heard twice: " << stops.join(QStringLiteral(" | ")).toStdString();
     ASSERT_RUNNING();
 }
 
