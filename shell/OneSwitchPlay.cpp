@@ -59,6 +59,7 @@ OneSwitchPlay::OneSwitchPlay(TForm1& form, QMenu* settings)
         speedItems.at(index) = item;
     }
     SpeedItem(OneSwitchChoice::kDefaultStepMs)->setChecked(true);
+    frame->setObjectName(QStringLiteral("scanFrame"));
     newGameStop->setFocusPolicy(Qt::NoFocus);
     newGameStop->hide();
 }

@@ -48,6 +48,7 @@ BoardKeys::BoardKeys(QWidget* board, GridSize gridSize, SlotControl slotControl)
     })
 {
     [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(accessibleBoard), true);
+    mark->setObjectName(QStringLiteral("focusMark"));
     board->setFocusPolicy(Qt::StrongFocus);
     // Watches the whole program: a click anywhere puts the mark away, as focus rings go when the mouse
     // is used, and the marked card may move or hide.

@@ -3,6 +3,7 @@
 
 #include "TComboBox.h"
 #include "TTimer.h"
+#include "shell/OneSwitchPlay.h"
 #include "shell/Unit1.h"
 #include "windows/Unit4.h"
 #include "sequence/MenuTitles.h"
@@ -39,6 +40,18 @@ Step key(const char* name)
 Step card(int col, int row)
 {
     return {StepKind::Card, {}, col, row};
+}
+
+// With one switch a card is reached as a switch player reaches it: the scan steps on until its row, then
+// the card, is framed, and Space chooses each; without it, by a click.
+Step reach(const TForm1& form, int col, int row)
+{
+    if (!form.OneSwitch().On())
+        return card(col, row);
+    const ScanStop framed = form.OneSwitch().Shown();
+    const bool there = (framed.kind == ScanStopKind::Row && framed.slot.row == row)
+                       || (framed.kind == ScanStopKind::Card && framed.slot == Slot{col, row});
+    return there ? key("Space") : Step{StepKind::Tick, QStringLiteral("Scan")};
 }
 
 bool listHasTheKeyboard(const TForm1& form)
@@ -134,8 +147,9 @@ void ChosenSteps::addTicks(const TForm1& form, Choices& choices) const
                                                             {&form.Timer(GameTimer::TurnBack), "Ti2"},
                                                             {&form.Timer(GameTimer::Blink), "Ti3"},
                                                             {&form.Timer(GameTimer::ComputerMove), "Computer"},
+                                                            {&form.OneSwitch().StepTimer(), "Scan"},
                                                             {&form.Preview()->ReleaseTimer, "Release"}};
-    const unsigned running[] = {30, 20, 20, 30, 2};
+    const unsigned running[] = {30, 20, 20, 30, 30, 2};
     for (std::size_t timer = 0; timer < std::size(timers); ++timer)
         choices.push_back({timers[timer].first->Enabled() ? running[timer] * style.cards : 0u,
                            {StepKind::Tick, QString::fromLatin1(timers[timer].second)}});
@@ -162,19 +176,19 @@ void ChosenSteps::addCards(const TForm1& form, Choices& choices)
     if (inPlay.empty()) {
         const int col = 1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, form.board().Cols)));
         const int row = 1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, form.board().Rows)));
-        choices.push_back({10 * style.cards, card(col, row)});
+        choices.push_back({10 * style.cards, reach(form, col, row)});
         choices.push_back({style.cards, {StepKind::Menu, QStringLiteral("Nov1")}});
         return;
     }
     const Slot any = inPlay[random() % inPlay.size()];
-    choices.push_back({15 * style.cards, card(any.col, any.row)});
+    choices.push_back({15 * style.cards, reach(form, any.col, any.row)});
     if (form.board().TurnState != kFirstCardTurned)
         return;
     const int id = form.board().Cards[form.board().FirstCol][form.board().FirstRow].Id;
     for (const Slot slot : inPlay) {
         if (form.board().Cards[slot.col][slot.row].Id == id
             && (slot.col != form.board().FirstCol || slot.row != form.board().FirstRow))
-            choices.push_back({15 * style.cards, card(slot.col, slot.row)});
+            choices.push_back({15 * style.cards, reach(form, slot.col, slot.row)});
     }
 }
 
@@ -247,7 +261,7 @@ void ChosenSteps::addRememberedCard(const TForm1& form, Choices& choices)
         chosen = unseen[random() % unseen.size()];
     if (!chosen)
         chosen = known.begin()->second.front();
-    choices.push_back({40 * style.cards, card(chosen->col, chosen->row)});
+    choices.push_back({40 * style.cards, reach(form, chosen->col, chosen->row)});
 }
 
 // A level the set in play fills, so that no level the player chooses ends the program; the hardest of
@@ -285,7 +299,7 @@ void ChosenSteps::addBoardAndMenus(Choices& choices)
         {3, "Nov1"},     {1, "Pidatsadu1"},     {1, "Nejlepvsledky1"}, {1, "Lehk1"}, {1, "Lehk2"}, {1, "Stedn1"},
         {1, "k1"},       {1, "Velmitk1"},       {4, "Vbr1"},     {1, "Oprogramu1"}, {1, "Players1"},
         {1, "Players2"}, {1, "Players3"},       {1, "Players4"},       {1, "PlayersComputer"},
-        {1, "StrengthWeak"}, {1, "StrengthMedium"}, {1, "StrengthStrong"}};
+        {1, "StrengthWeak"}, {1, "StrengthMedium"}, {1, "StrengthStrong"}, {1, "OneSwitch"}};
     for (const auto& [weight, name] : items)
         choices.push_back({weight * style.menus, {StepKind::Menu, QString::fromLatin1(name)}});
     // "Konec" ends the sequence, so it comes rarely.
@@ -325,7 +339,8 @@ void ChosenSteps::addOpenMenu(const TForm1& form, Choices& choices)
                                                       {form.ComputerItem(), "PlayersComputer"},
                                                       {form.StrengthItem(ComputerStrength::Weak), "StrengthWeak"},
                                                       {form.StrengthItem(ComputerStrength::Medium), "StrengthMedium"},
-                                                      {form.StrengthItem(ComputerStrength::Strong), "StrengthStrong"}};
+                                                      {form.StrengthItem(ComputerStrength::Strong), "StrengthStrong"},
+                                                      {form.OneSwitch().Item(), "OneSwitch"}};
     const bool mayEnd = random() % 20 == 0;
     for (const auto& [item, name] : items) {
         if (!MenuPathTo(shown, item).isEmpty() && (item != form.CommandItem(MenuCommand::End) || mayEnd))

@@ -5,6 +5,7 @@
 #include "TButton.h"
 #include "TComboBox.h"
 #include "TImage.h"
+#include "shell/OneSwitchPlay.h"
 #include "shell/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -208,6 +209,7 @@ QAction* Hands::menuItem(const QString& name) const
         {"StrengthWeak", form.StrengthItem(ComputerStrength::Weak)},
         {"StrengthMedium", form.StrengthItem(ComputerStrength::Medium)},
         {"StrengthStrong", form.StrengthItem(ComputerStrength::Strong)},
+        {"OneSwitch", form.OneSwitch().Item()},
     };
     return items.at(name);
 }
@@ -218,6 +220,7 @@ const TTimer* Hands::timerNamed(const QString& name) const
                                                      {"Ti2", &form.Timer(GameTimer::TurnBack)},
                                                      {"Ti3", &form.Timer(GameTimer::Blink)},
                                                      {"Computer", &form.Timer(GameTimer::ComputerMove)},
+                                                     {"Scan", &form.OneSwitch().StepTimer()},
                                                      {"Release", &form.Preview()->ReleaseTimer}};
     return timers.at(name);
 }

@@ -4,6 +4,7 @@
 #include "BoardKeys.h"
 #include "TComboBox.h"
 #include "TImage.h"
+#include "shell/OneSwitchPlay.h"
 #include "shell/Unit1.h"
 #include "TLabel.h"
 #include "windows/Unit3.h"
@@ -49,14 +50,10 @@ KeyboardPlace placeOf(const QWidget* target, const TForm1& form)
     return KeyboardPlace::Elsewhere;
 }
 
-// The focus frame is the board's one child that lets clicks through.
 QRect markRect(const TForm1& form)
 {
-    for (const QWidget* child : form.ClientArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child->testAttribute(Qt::WA_TransparentForMouseEvents))
-            return child->geometry();
-    }
-    return {};
+    const auto* mark = form.ClientArea()->findChild<QWidget*>(QStringLiteral("focusMark"), Qt::FindDirectChildrenOnly);
+    return mark ? mark->geometry() : QRect();
 }
 
 // A drawing is square; a picture keeps its shape, as large as the slot allows.
@@ -188,6 +185,9 @@ Observation Observe(const TForm1& form, const ModalSteps& dialogs, const Desktop
     seen.attempts = form.board().Attempts;
     seen.playerCount = form.board().PlayerCount;
     seen.againstTheComputer = form.board().Computer != 0;
+    seen.over = form.board().Over;
+    seen.scanning = form.OneSwitch().On();
+    seen.scanStop = form.OneSwitch().Shown();
     seen.computersTurn = seen.againstTheComputer && form.board().Player == form.board().Computer && !form.board().Over;
     seen.player = form.board().Player;
     for (int player = 1; player <= seen.playerCount; ++player)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Board.h"
+#include "Scan.h"
 #include "sequence/BestReckoning.h"
 
 #include <QPointer>
@@ -41,6 +42,9 @@ struct Observation {
     int playerCount = 1;
     int player = 1;      // whose turn it is
     bool againstTheComputer = false;
+    bool over = false;          // every pair found and the results seen: the cards are thumbnails
+    bool scanning = false;      // played with one switch
+    ScanStop scanStop;          // where its frame is, if it shows
     bool computersTurn = false; // the computer plays the player whose turn it is
     int playersPairs = 0; // every player's pairs together
     bool blinking = false;

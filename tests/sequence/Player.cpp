@@ -4,6 +4,8 @@
 #include "BoardKeys.h"
 #include "Random.h"
 #include "TApplication.h"
+#include "SwitchPresses.h"
+#include "shell/OneSwitchPlay.h"
 #include "shell/Program.h"
 #include "shell/Unit1.h"
 #include "windows/Unit4.h"
@@ -22,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -119,13 +122,18 @@ void ProgramRun::start()
             form->ComputerItem()->trigger();
         else if (world.players > 1)
             form->PlayersItem(world.players)->trigger();
+        if (world.oneSwitch)
+            form->OneSwitch().Item()->trigger();
     }
+    // A press is never a tremor: the switch's clock moves a second at every look.
+    form->OneSwitch().Presses().SetClock([now = qint64(0)]() mutable { return now += 1000; });
     // Time stands still for the keys too: the rest of a name typed goes on until a key that types nothing.
     form->Keys()->SetTypingClock([] { return qint64(0); });
     timers = std::make_unique<FrozenTimers>();
-    for (const TTimer* timer : {&form->Timer(GameTimer::PairCheck), &form->Timer(GameTimer::TurnBack),
-                                &form->Timer(GameTimer::Blink), &form->Timer(GameTimer::ComputerMove),
-                                &form->Preview()->ReleaseTimer})
+    const std::array<const TTimer*, 6> held{&form->Timer(GameTimer::PairCheck), &form->Timer(GameTimer::TurnBack),
+                                            &form->Timer(GameTimer::Blink), &form->Timer(GameTimer::ComputerMove),
+                                            &form->OneSwitch().StepTimer(), &form->Preview()->ReleaseTimer};
+    for (const TTimer* timer : held)
         timers->Freeze(*timer);
     hands = std::make_unique<Hands>(*form, *desktop);
     dialogs.whileOpen = [this](QWidget& dialog) { playWhileOpen(dialog); };

@@ -63,6 +63,8 @@ std::vector<Breach> Rules::Check(const std::optional<Step>& step, const Observat
     if (!last)
         note(checkStart(seen));
     if (stepped) {
+        count("a step turns at most one card", true);
+        note(CheckOneCardAStep(*last, seen));
         count("a card turns only by a click or a key the board has, or by the computer in its turn", true);
         note(CheckTurnedBy(*step, *last, seen));
         count("a dialog or the preview closes as asked", last->modal || last->previewShown);
@@ -101,6 +103,8 @@ std::vector<Breach> Rules::Check(const std::optional<Step>& step, const Observat
     note(CheckCardsShown(seen));
     count("the game ends only once every pair is found", seen.blinking || seen.resultsShown);
     note(CheckGameEndsWhole(seen));
+    count("the scan stops only where a press does something", seen.scanStop.kind != ScanStopKind::None);
+    note(CheckScanStop(seen));
     count("the focus frame is around a laid-out card", seen.markShown);
     note(checkFocusMark(seen));
     count("the keyboard is where it belongs", true);
@@ -130,6 +134,7 @@ void Rules::countReached(const Observation& seen)
     if (seen.resultsShown && !(last && last->resultsShown)) {
         ++reached.games[at];
         reached.gamesAgainstTheComputer += seen.againstTheComputer ? 1 : 0;
+        reached.gamesWithOneSwitch += seen.scanning ? 1 : 0;
     }
     if (seen.previewShown && !(last && last->previewShown))
         ++reached.previews[at];

@@ -20,6 +20,7 @@ struct Reached {
     std::array<int, 5> games{};
     std::array<int, 5> previews{};
     int gamesAgainstTheComputer = 0;
+    int gamesWithOneSwitch = 0;
 };
 
 // A broken rule: which one, the same words each time it breaks, and what was seen. After an error box

@@ -114,6 +114,7 @@ void Searcher::play(int run)
         reached.previews[level] += outcome.reached.previews[level];
     }
     reached.gamesAgainstTheComputer += outcome.reached.gamesAgainstTheComputer;
+    reached.gamesWithOneSwitch += outcome.reached.gamesWithOneSwitch;
     for (const auto& [rule, count] : outcome.judged)
         judged[rule] += count;
     // A known rule that broke first in the run gives a clean row, if it has none yet, from the steps
@@ -196,7 +197,8 @@ void Searcher::account() const
     out() << "; previews opened:";
     for (const int previews : reached.previews)
         out() << ' ' << previews;
-    out() << "; games against the computer: " << reached.gamesAgainstTheComputer;
+    out() << "; games against the computer: " << reached.gamesAgainstTheComputer
+          << "; with one switch: " << reached.gamesWithOneSwitch;
     out() << "\nsteps each rule judged:\n";
     for (const auto& [rule, count] : judged)
         out() << "  " << count << ' ' << rule << '\n';

@@ -1,6 +1,8 @@
 // The rules that one look at the windows can judge.
 #include "sequence/StateRules.h"
 
+#include "support/ScanStopText.h"
+
 namespace {
 
 constexpr int kMargin = 20;
@@ -11,6 +13,17 @@ const QString kDefaultSet = QStringLiteral("abeceda");
 QString rectText(const QRect& rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// What a press on the one switch does to a card: turn it in play, preview it after the game.
+bool scanMayChoose(const Observation& seen, int col, int row)
+{
+    if (col < 1 || row < 1 || col > seen.grid.width() || row > seen.grid.height())
+        return false;
+    const SlotSeen& slot = seen.at(col, row);
+    if (!slot.visible)
+        return false;
+    return seen.over ? !slot.fileName.isEmpty() : slot.id != kNone && !slot.faceUp;
 }
 
 bool keyboardMayBeOn(const Observation& seen)
@@ -125,6 +138,30 @@ std::optional<Breach> CheckKeyboard(const Observation& seen)
     if (seen.popupOpen || seen.modal || keyboardMayBeOn(seen))
         return std::nullopt;
     return Breach{QStringLiteral("the keyboard is on ") + placeWords(seen), seen.keyboardWidget};
+}
+
+std::optional<Breach> CheckScanStop(const Observation& seen)
+{
+    const ScanStop& stop = seen.scanStop;
+    bool offered = true;
+    switch (stop.kind) {
+    case ScanStopKind::Row:
+        offered = false;
+        for (int col = 1; col <= seen.grid.width(); ++col)
+            offered = offered || scanMayChoose(seen, col, stop.slot.row);
+        break;
+    case ScanStopKind::Card:
+        offered = scanMayChoose(seen, stop.slot.col, stop.slot.row);
+        break;
+    case ScanStopKind::Command:
+        offered = seen.over;
+        break;
+    case ScanStopKind::None:
+        break;
+    }
+    if (offered)
+        return std::nullopt;
+    return Breach{QStringLiteral("the scan stops where a press does nothing"), QString::fromStdString(ScanStopText(stop))};
 }
 
 // A dealt game names its set in the caption, and its cards and back come from that set's folder (a set

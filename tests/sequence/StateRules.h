@@ -14,4 +14,7 @@ std::optional<Breach> CheckCardsShown(const Observation& seen);
 // The blink and the results come only once every pair of the deal is found.
 std::optional<Breach> CheckGameEndsWhole(const Observation& seen);
 std::optional<Breach> CheckKeyboard(const Observation& seen);
+// The one switch's frame stops only where a press does something: a row with a card to turn, a card to
+// turn, and after the game a thumbnail or "Nová hra".
+std::optional<Breach> CheckScanStop(const Observation& seen);
 std::optional<Breach> CheckCaption(const Observation& seen, const QString& programFolder);

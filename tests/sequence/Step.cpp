@@ -110,7 +110,7 @@ const QStringList& MenuItemNames()
     static const QStringList names = {"Nov1",     "Pidatsadu1", "Nejlepvsledky1", "KOnec1",   "Lehk1",
                                       "Lehk2",    "Stedn1",     "k1",             "Velmitk1", "Players1",
                                       "Players2", "Players3",   "Players4",       "PlayersComputer",
-                                      "StrengthWeak", "StrengthMedium", "StrengthStrong", "Vbr1", "Oprogramu1"};
+                                      "StrengthWeak", "StrengthMedium", "StrengthStrong", "OneSwitch", "Vbr1", "Oprogramu1"};
     return names;
 }
 
@@ -123,6 +123,6 @@ const QStringList& TitleNames()
 
 const QStringList& TimerNames()
 {
-    static const QStringList names = {"Ti", "Ti2", "Ti3", "Computer", "Release"};
+    static const QStringList names = {"Ti", "Ti2", "Ti3", "Computer", "Scan", "Release"};
     return names;
 }

@@ -3,18 +3,18 @@
 
 namespace {
 
-bool turnedUp(const Observation& before, const Observation& seen)
+// The cards the step turned face up; none when it dealt anew.
+int turnedUp(const Observation& before, const Observation& seen)
 {
     for (std::size_t slot = 0; slot < seen.cells.size(); ++slot) {
         const SlotSeen& now = seen.cells[slot];
         if (now.fileName != before.cells[slot].fileName)
-            return false; // dealt anew
+            return 0;
     }
-    for (std::size_t slot = 0; slot < seen.cells.size(); ++slot) {
-        if (seen.cells[slot].faceUp && !before.cells[slot].faceUp)
-            return true;
-    }
-    return false;
+    int turned = 0;
+    for (std::size_t slot = 0; slot < seen.cells.size(); ++slot)
+        turned += seen.cells[slot].faceUp && !before.cells[slot].faceUp ? 1 : 0;
+    return turned;
 }
 
 bool isClick(StepKind kind)
@@ -40,11 +40,18 @@ bool sameDialogOpen(const Observation& before, const Observation& seen)
 
 } // namespace
 
+std::optional<Breach> CheckOneCardAStep(const Observation& before, const Observation& seen)
+{
+    if (const int turned = turnedUp(before, seen); turned > 1)
+        return Breach{QStringLiteral("a step turned more than one card"), QString::number(turned)};
+    return std::nullopt;
+}
+
 std::optional<Breach> CheckTurnedBy(const Step& step, const Observation& before, const Observation& seen)
 {
     const bool keyOnBoard = (step.kind == StepKind::Key || step.kind == StepKind::Type)
                             && before.place == KeyboardPlace::Board;
-    if (!turnedUp(before, seen))
+    if (turnedUp(before, seen) == 0)
         return std::nullopt;
     const bool computersTick = step.kind == StepKind::Tick && step.name == QLatin1String("Computer");
     if (before.computersTurn && !computersTick)

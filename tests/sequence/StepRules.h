@@ -3,6 +3,8 @@
 
 #include "sequence/Rules.h"
 
+// No step turns more than one card face up, whatever turned it.
+std::optional<Breach> CheckOneCardAStep(const Observation& before, const Observation& seen);
 // A card turns face up only by a click or by a key that the board has.
 std::optional<Breach> CheckTurnedBy(const Step& step, const Observation& before, const Observation& seen);
 // Escape and Enter answer the dialog that has them, and so does its OK button; the preview closes on

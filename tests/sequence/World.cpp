@@ -20,6 +20,7 @@ const QRegularExpression kPlayers(QStringLiteral("^players=([1-4])$"));
 const QRegularExpression kPast(QStringLiteral("^best=([^:=/\\s]+)/([0-4]):([0-9]+),([0-9]+)$"));
 constexpr char kPastInSettings[] = "oldbests";
 constexpr char kAgainstTheComputer[] = "computer";
+constexpr char kOneSwitch[] = "scan";
 const QRegularExpression kToAdd(QStringLiteral("^add=([^:=/\\s]+):([0-9]+)$"));
 constexpr int kLevels = 5;
 constexpr int kMostPlayers = 4;
@@ -72,6 +73,8 @@ QString World::Text() const
         words.append(QStringLiteral("players=%1").arg(players));
     if (againstTheComputer)
         words.append(QLatin1String(kAgainstTheComputer));
+    if (oneSwitch)
+        words.append(QLatin1String(kOneSwitch));
     if (toAdd)
         words.append(QStringLiteral("add=%1:%2").arg(toAdd->name).arg(toAdd->faces));
     for (const auto& [key, best] : past)
@@ -99,6 +102,8 @@ std::optional<World> World::Parse(const QString& text)
             world.pastInSettings = true;
         else if (word == QLatin1String(kAgainstTheComputer))
             world.againstTheComputer = true;
+        else if (word == QLatin1String(kOneSwitch))
+            world.oneSwitch = true;
         else if (const auto match = kToAdd.match(word); match.hasMatch())
             world.toAdd = SetRecipe{match.captured(1), match.captured(2).toInt()};
         else if (const auto match = kSet.match(word); match.hasMatch())
@@ -149,6 +154,7 @@ World World::Random(std::uint32_t seed)
         world.pastInSettings = chance(random, 25);
     }
     world.againstTheComputer = chance(random, 20);
+    world.oneSwitch = chance(random, 20);
     return world;
 }
 

@@ -1,7 +1,8 @@
 // The program folder a sequence is played in: the picture sets beside the program, the remembered set,
 // the seed the deals are drawn from, and whether it is played on a real X server. Its text form heads a
 // sequence row, e.g. "seed=7 abeceda:10 Abeceda:15 zadni:8:_O.JPG ini=1", "seed=7 x11 abeceda:10",
-// "seed=7 abeceda:10 players=3", "seed=7 abeceda:10 computer" (a person against the computer), "seed=7 abeceda:10 slova:12/6:-" (a pair file of six lines, no back) or
+// "seed=7 abeceda:10 players=3", "seed=7 abeceda:10 computer" (a person against the computer),
+// "seed=7 abeceda:10 scan" (played with one switch), "seed=7 abeceda:10 slova:12/6:-" (a pair file of six lines, no back) or
 // "seed=7 abeceda:10 best=abeceda/0:6,0 oldbests" (a best result kept before, where earlier builds kept it)
 // or "seed=7 abeceda:10 add=fotky:15" (a folder of photos elsewhere that "Přidat sadu…" makes a set of).
 #pragma once
@@ -33,6 +34,7 @@ struct World {
     bool x11 = false;       // on a real X server with a window manager, rather than off screen
     int players = 1;        // the number of players the player chooses in the menu once the game is dealt
     bool againstTheComputer = false; // or else "Proti počítači"
+    bool oneSwitch = false; // "Jedno tlačítko" turned on once the game is dealt
     std::optional<SetRecipe> toAdd; // the folder the folder chooser of "Přidat sadu…" gives, if any
     Bests past;             // best results kept before the run
     bool pastInSettings = false; // in the settings file, as earlier builds kept them, not in the results file
