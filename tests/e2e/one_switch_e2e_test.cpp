@@ -3,11 +3,11 @@
 // closed by the key, the scan on over the thumbnails and the preview to "Nová hra", and the next game
 // played there.
 #include "E2eTest.h"
+#include "PerfectMemory.h"
 
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <array>
 #include <iostream>
 #include <optional>
 
@@ -29,7 +29,7 @@ constexpr int kIntoTheBand = 6;
 constexpr auto kBetweenPresses = 700ms;
 // The fastest step, so that the game ends within the test's time.
 constexpr int kStepMs = 1000;
-constexpr int kNotSeen = -1;
+constexpr int kNotSeen = PerfectMemory::kNotSeen;
 
 using Cell = QPoint; // column and row, from 1
 
@@ -115,41 +115,24 @@ protected:
                 return face >= 0;
             },
             5s, nullptr);
-        seen[cell.x()][cell.y()] = face;
+        memory.Saw(cell, face);
         return face;
     }
 
-    std::optional<Cell> pick(int face, Cell other) const
-    {
-        for (int row = 1; row <= kRows; ++row)
-            for (int col = 1; col <= kCols; ++col)
-                if (!found[col][row] && Cell(col, row) != other && seen[col][row] == face)
-                    return Cell(col, row);
-        return std::nullopt;
-    }
-
-    // A known pair if there is one, else a card not seen yet and its known partner or another card not
-    // seen; once judged, a mismatch is waited out.
+    // Two cards as a player who never forgets chooses them; once judged, a mismatch is waited out.
     void playTurn()
     {
-        std::optional<Cell> first;
-        for (int face = 0; face < kPairs && !first; ++face)
-            if (const auto a = pick(face, Cell()); a && pick(face, *a))
-                first = a;
-        if (!first)
-            first = pick(kNotSeen, Cell());
+        const std::optional<Cell> first = memory.FirstCard();
         ASSERT_TRUE(first);
         const int face = turn(*first);
         ASSERT_FALSE(HasFatalFailure());
-        std::optional<Cell> second = pick(face, *first);
-        if (!second)
-            second = pick(kNotSeen, *first);
+        const std::optional<Cell> second = memory.SecondCard(*first);
         ASSERT_TRUE(second);
         const int secondFace = turn(*second);
         ASSERT_FALSE(HasFatalFailure());
         if (face == secondFace) {
-            found[first->x()][first->y()] = found[second->x()][second->y()] = true;
-            ++pairsFound;
+            memory.Found(*first);
+            memory.Found(*second);
             return;
         }
         bool back = false;
@@ -161,12 +144,9 @@ protected:
     // From a fresh deal to the last pair, forgetting the last game; says how many presses it took.
     void playAWholeGame()
     {
-        for (auto& column : seen)
-            column.fill(kNotSeen);
-        found = {};
-        pairsFound = 0;
+        memory.Forget();
         const int pressesBefore = presses;
-        for (int turns = 0; pairsFound < kPairs; ++turns) {
+        for (int turns = 0; memory.PairsFound() < kPairs; ++turns) {
             ASSERT_LT(turns, 20) << "the game does not end";
             ASSERT_NO_FATAL_FAILURE(playTurn());
         }
@@ -176,9 +156,7 @@ protected:
     }
 
     const QList<QColor> faces = FaceColours(kPairs);
-    std::array<std::array<int, kRows + 1>, kCols + 1> seen{};
-    std::array<std::array<bool, kRows + 1>, kCols + 1> found{};
-    int pairsFound = 0;
+    PerfectMemory memory{kCols, kRows};
     int presses = 0;
     QElapsedTimer sinceLastPress;
 };

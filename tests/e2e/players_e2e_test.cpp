@@ -2,6 +2,7 @@
 // mismatch, each found pair is framed in its finder's colour, the cards lie above the players' line, the
 // person's clicks and keys in the computer's turn change nothing, and the results grow their lines.
 #include "E2eTest.h"
+#include "PerfectMemory.h"
 
 #include <QThread>
 
@@ -28,7 +29,7 @@ constexpr int kTwoPlayersItem = 6;
 constexpr int kComputerItem = 9;
 // The results of one player's game, from the dialog's design.
 constexpr int kOnePlayerResultsHeight = 122;
-constexpr int kNotSeen = -1;
+constexpr int kNotSeen = PerfectMemory::kNotSeen;
 
 using Cell = QPoint; // column and row, from 1
 
@@ -114,33 +115,16 @@ protected:
                 return face >= 0;
             },
             5s, nullptr);
-        seen[cell.x()][cell.y()] = face;
+        memory.Saw(cell, face);
         return face;
     }
 
-    std::optional<Cell> pick(int face, Cell other) const
-    {
-        for (int row = 1; row <= kRows; ++row)
-            for (int col = 1; col <= kCols; ++col)
-                if (!found[col][row] && Cell(col, row) != other && seen[col][row] == face)
-                    return Cell(col, row);
-        return std::nullopt;
-    }
-
-    // One turn of two cards: a known pair if there is one, else a card not seen yet and its known partner
-    // or another card not seen yet. Returns whether it found a pair.
+    // One turn of two cards, as a player who never forgets chooses them. Returns whether it found a pair.
     bool playTurn()
     {
-        std::optional<Cell> first;
-        for (int face = 0; face < kFaces.size() && !first; ++face)
-            if (const auto a = pick(face, Cell()); a && pick(face, *a))
-                first = a;
-        if (!first)
-            first = pick(kNotSeen, Cell());
+        const std::optional<Cell> first = memory.FirstCard();
         const int face = turn(*first);
-        std::optional<Cell> second = pick(face, *first);
-        if (!second)
-            second = pick(kNotSeen, *first);
+        const std::optional<Cell> second = memory.SecondCard(*first);
         const int secondFace = turn(*second);
         if (face != secondFace) {
             bool back = false;
@@ -150,7 +134,8 @@ protected:
             player = 1 - player;
             return false;
         }
-        found[first->x()][first->y()] = found[second->x()][second->y()] = true;
+        memory.Found(*first);
+        memory.Found(*second);
         bool framed = false;
         x->waitForScreen([&](const QImage& s) { return Near(frame(s, *first), kPlayerColours[player]); }, 5s, &framed);
         EXPECT_TRUE(framed) << "the pair found by player " << player + 1 << " is not framed in their colour";
@@ -175,13 +160,7 @@ protected:
     Cell marked{1, 1};
     int player = 0; // from 0
     std::array<int, 2> pairs{};
-    std::array<std::array<int, kRows + 1>, kCols + 1> seen = [] {
-        std::array<std::array<int, kRows + 1>, kCols + 1> cells{};
-        for (auto& column : cells)
-            column.fill(kNotSeen);
-        return cells;
-    }();
-    std::array<std::array<bool, kRows + 1>, kCols + 1> found{};
+    PerfectMemory memory{kCols, kRows};
 };
 
 TEST_P(PlayersE2e, twoPlayersPlayAWholeGame)
@@ -228,7 +207,7 @@ protected:
         int tried = 0;
         for (int row = 1; row <= kRows && tried < 2; ++row)
             for (int col = 1; col <= kCols && tried < 2; ++col)
-                if (!found[col][row]) {
+                if (!memory.IsFound({col, row})) {
                     act({col, row});
                     ++tried;
                 }
@@ -239,7 +218,7 @@ protected:
         int faces = 0;
         for (int row = 1; row <= kRows; ++row)
             for (int col = 1; col <= kCols; ++col)
-                faces += !found[col][row] && ClosestColour(centre(screen, {col, row}), kFaces) ? 1 : 0;
+                faces += !memory.IsFound({col, row}) && ClosestColour(centre(screen, {col, row}), kFaces) ? 1 : 0;
         return faces;
     }
 
@@ -250,29 +229,21 @@ protected:
         for (int row = 1; row <= kRows; ++row)
             for (int col = 1; col <= kCols; ++col) {
                 const Cell cell(col, row);
-                if (found[col][row])
+                if (memory.IsFound(cell))
                     continue;
                 if (Near(frame(screen, cell), kComputerColour)) {
-                    found[col][row] = true;
+                    memory.Found(cell);
                     shown->removeAll(cell);
                 } else if (const std::optional<int> face = ClosestColour(centre(screen, cell), kFaces)) {
-                    seen[col][row] = *face;
+                    memory.Saw(cell, *face);
                     if (!shown->contains(cell))
                         shown->append(cell);
                 }
             }
-        if (pairsFound() == kFaces.size())
+        if (memory.PairsFound() == kFaces.size())
             return true;
         return !shown->isEmpty()
             && std::all_of(shown->begin(), shown->end(), [&](Cell cell) { return Near(centre(screen, cell), kBack); });
-    }
-
-    int pairsFound() const
-    {
-        int cards = 0;
-        for (const auto& column : found)
-            cards += static_cast<int>(std::count(column.begin(), column.end(), true));
-        return cards / 2;
     }
 
     int turnsCheckedInTime = 0;
@@ -282,7 +253,7 @@ TEST_P(AgainstTheComputerE2e, aPersonPlaysAWholeGameAgainstTheComputer)
 {
     ASSERT_NO_FATAL_FAILURE(startWith(kComputerItem));
     int computersTurns = 0;
-    for (int turns = 0; pairsFound() < kFaces.size(); ++turns) {
+    for (int turns = 0; memory.PairsFound() < kFaces.size(); ++turns) {
         ASSERT_LT(turns, 40) << "the game does not end";
         const bool keptTheTurn = playTurn();
         ASSERT_FALSE(HasFatalFailure());
