@@ -186,6 +186,30 @@ TEST_F(OneSwitchTest, theScanWaitsThroughTheShow)
     EXPECT_EQ(facesUp(), 0);
 }
 
+// Against the computer the frame is gone through its turn, and a press then turns nothing.
+TEST_F(OneSwitchTest, theScanWaitsThroughTheComputersTurn)
+{
+    startScanning();
+    choose(form->ComputerItem());
+    chooseCard(1, 1);
+    const QPoint partner = partnerOf(1, 1);
+    chooseCard(partner == QPoint(2, 1) ? 3 : 2, 1);
+    tick(form->Timer(GameTimer::PairCheck));
+    tick(form->Timer(GameTimer::TurnBack));
+    ASSERT_EQ(form->board().Player, form->board().Computer);
+    EXPECT_EQ(shown(), "-");
+    pressSwitch();
+    EXPECT_EQ(facesUp(), 0) << "a press turned a card in the computer's turn";
+    for (int ticks = 0; form->board().Player == form->board().Computer && !form->game().AllPairsFound() && ticks < 50; ++ticks) {
+        tick(form->Timer(GameTimer::ComputerMove));
+        tick(form->Timer(GameTimer::PairCheck));
+        tick(form->Timer(GameTimer::TurnBack));
+    }
+    if (!form->game().AllPairsFound()) {
+        EXPECT_EQ(shown(), "r1") << "the person's turn scans from the first row";
+    }
+}
+
 // A switch player plays game after game: a press closes the results, the scan goes over the thumbnails,
 // a press opens the preview and another closes it, and the last stop, "Nová hra", deals again.
 TEST_F(OneSwitchTest, aWholeGameEndsAtNovaHraAndDealsTheNext)
@@ -245,6 +269,7 @@ TEST_F(OneSwitchTest, theSpeedSetsTheStep)
 // default speed, the file is as it always was.
 TEST_F(OneSwitchTest, isRememberedWhenTheSetIsWritten)
 {
+    folder.addSet("cisla", 6);
     folder.writeSettings("[Form1]\nCB=0\n");
     startScanning();
     choose(form->OneSwitch().SpeedItem(1000));
@@ -257,11 +282,14 @@ TEST_F(OneSwitchTest, isRememberedWhenTheSetIsWritten)
     EXPECT_TRUE(form->OneSwitch().Item()->isChecked());
     EXPECT_TRUE(form->OneSwitch().SpeedItem(1000)->isChecked());
     EXPECT_EQ(shown(), "r1") << "the scan starts with the game";
+    choose(form->CommandItem(MenuCommand::ChooseSet));
+    type("c");
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=cisla\nOneSwitch=1\nScanStepMs=1000\n");
     choose(form->OneSwitch().Item());
     choose(form->OneSwitch().SpeedItem(1500));
     EXPECT_EQ(shown(), "-");
     choose(form->CommandItem(MenuCommand::End));
-    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=0\nSetName=abeceda\n");
+    EXPECT_EQ(folder.readSettings(), "[Form1]\nCB=1\nSetName=cisla\n");
 }
 
 } // namespace
