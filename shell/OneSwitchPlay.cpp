@@ -1,3 +1,4 @@
+// Play with one switch: the scan over the board, what a press does, and the items that turn it on.
 #include "shell/OneSwitchPlay.h"
 
 #include "Announcer.h"

@@ -1,3 +1,4 @@
+// A frame over the board around a card or a row of cards.
 #include "FrameMark.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// One switch's presses, from the keys and the mouse buttons as the window system delivers them.
 #include "SwitchPresses.h"
 
 #include "Dispatch.h"

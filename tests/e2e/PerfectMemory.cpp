@@ -1,3 +1,4 @@
+// A player who never forgets a face seen.
 #include "PerfectMemory.h"
 
 #include <algorithm>

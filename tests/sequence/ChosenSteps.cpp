@@ -27,6 +27,8 @@ constexpr unsigned kPlayingRunsIn = 3;
 constexpr int kRemembersAll = 100;
 constexpr int kRemembersSome = 60;
 constexpr int kRememberingRunLonger = 3;
+// A switch player takes several steps to reach a card: the scan's steps to its row and card, and two presses.
+constexpr int kScanningRunLonger = 4;
 // The level items, easiest first, and the pairs each deals.
 const char* const kLevelItems[] = {"Lehk1", "Lehk2", "Stedn1", "k1", "Velmitk1"};
 constexpr int kLevelPairs[] = {6, 8, 10, 12, 15};
@@ -95,6 +97,10 @@ ChosenSteps::Style ChosenSteps::styleFor(unsigned draw)
 
 std::optional<Step> ChosenSteps::Next(const TForm1& form)
 {
+    if (!scanLengthened && style.memoryPercent > 0 && form.OneSwitch().On()) {
+        scanLengthened = true;
+        left *= kScanningRunLonger;
+    }
     if (left-- <= 0)
         return std::nullopt;
     Choices choices;

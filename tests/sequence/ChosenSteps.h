@@ -57,4 +57,5 @@ private:
     std::map<std::pair<int, int>, int> seenFaces; // the pair of each face remembered, by its column and row
     QStringList dealtFaces;        // the deal they were seen in
     bool levelChosen = false;
+    bool scanLengthened = false; // a playing run lengthened once it is seen to scan
 };

@@ -1,3 +1,4 @@
+// The way through the menus to an item.
 #include "support/MenuPath.h"
 
 #include <QAction>
