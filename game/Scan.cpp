@@ -75,7 +75,7 @@ bool Scan::rowOffers(const ScanField& field, int row)
 }
 
 // Past the last row comes the command, if there is one, then the first row again.
-ScanStop Scan::rowFrom(const ScanField& field, int row) const
+ScanStop Scan::rowFrom(const ScanField& field, int row)
 {
     for (int candidate = row; candidate <= field.rows; ++candidate) {
         if (rowOffers(field, candidate))

@@ -41,7 +41,7 @@ public:
 private:
     static bool rowOffers(const ScanField& field, int row);
     // The first row from this one on (wrapping) with a card to choose, or the command where the rows end.
-    ScanStop rowFrom(const ScanField& field, int row) const;
+    static ScanStop rowFrom(const ScanField& field, int row);
     // The first card from this column on in the row, or none.
     static ScanStop cardFrom(const ScanField& field, int row, int col);
 

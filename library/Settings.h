@@ -11,8 +11,6 @@
 
 constexpr char kSettingsFileName[] = "zapamo.ini";
 
-// The choice as the file keeps it, read in one go: the position is -1 when nothing is remembered or the
-// stored value is not a number, and the name empty when none is, as in files written before names were.
 // Play with one switch, remembered beside the set: whether it is on, and the scan's step. The file keeps
 // only what differs from these defaults, so a game never played so writes the file as it always did.
 struct OneSwitchChoice {
@@ -22,6 +20,8 @@ struct OneSwitchChoice {
     bool operator==(const OneSwitchChoice&) const = default;
 };
 
+// The choice as the file keeps it, read in one go: the position is -1 when nothing is remembered or the
+// stored value is not a number, and the name empty when none is, as in files written before names were.
 struct RememberedChoice {
     int index = -1;
     QString name;

@@ -4,6 +4,7 @@
 #include "Announcer.h"
 #include "Dispatch.h"
 #include "FrameMark.h"
+#include "GameClock.h"
 #include "SwitchPresses.h"
 #include "TButton.h"
 #include "TComboBox.h"
@@ -39,7 +40,8 @@ OneSwitchPlay::OneSwitchPlay(TForm1& form, QMenu* settings)
     : QObject(&form)
     , form(form)
     , stepTimer(OneSwitchChoice::kDefaultStepMs, [this] { step(); })
-    , presses(new SwitchPresses(this, [this](QObject* receiver) { return takesPress(receiver); }, [this] { pressed(); }))
+    , presses(new SwitchPresses(
+          this, [this](QObject* receiver) { return takesPress(receiver); }, [this] { pressed(); }, SteadyClockMs))
     , frame(new FrameMark(form.ClientArea(), kFrameLines, kFrameDistance))
     , newGameStop(new TButton(form.ClientArea(), QRect(QPoint(), kNewGameSize), tr("Nová hra"), [&form] { form.Nov1Click(); }))
 {

@@ -2,11 +2,10 @@
 // finder's mark on each found card and the players' lines of the results.
 #include "shell/Unit1.h"
 
-#include "shell/OneSwitchPlay.h"
-
 #include "Dispatch.h"
 #include "TImage.h"
 #include "TLabel.h"
+#include "shell/OneSwitchPlay.h"
 
 #include <QActionGroup>
 #include <QMenu>

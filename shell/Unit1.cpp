@@ -63,7 +63,6 @@ TForm1::TForm1(StartAhead& ahead)
     cb->SetAccessibleName(tr("Sada obrázků"));
     announcer = new Announcer(ClientArea());
     createPlayersLine();
-    oneSwitch = new OneSwitchPlay(*this, settingsMenu);
     setFocusProxy(ClientArea());
     ClientArea()->setFocus();
     setAcceptDrops(true);
@@ -97,7 +96,7 @@ void TForm1::buildMenu()
     KOnec1 = command(Hra1->addAction(tr("Konec")), &TForm1::KOnec1Click);
 
     // The level items are one radio group: the check moves to a clicked item before its handler runs.
-    QMenu* Nastaven1 = settingsMenu = MainMenu1->addMenu(tr("Nastavení"));
+    QMenu* Nastaven1 = MainMenu1->addMenu(tr("Nastavení"));
     auto* levels = new QActionGroup(this);
     const auto levelItem = [&](const QString& caption, void (TForm1::*handler)()) {
         QAction* item = Nastaven1->addAction(caption);
@@ -112,6 +111,7 @@ void TForm1::buildMenu()
     Velmitk1 = levelItem(tr("Velmi těžká"), &TForm1::Velmitk1Click);
     LevelItem(kStartLevel)->setChecked(true);
     buildPlayersMenu(Nastaven1);
+    oneSwitch = new OneSwitchPlay(*this, Nastaven1);
 
     Vbr1 = command(MainMenu1->addAction(tr("Výběr")), &TForm1::Vbr1Click);
     Oprogramu1 = command(MainMenu1->addAction(tr("O programu")), &TForm1::Oprogramu1Click);

@@ -163,7 +163,6 @@ private:
     // Below the board while several players play: whose turn it is and each player's pairs.
     TLabel* playersLine;
     OneSwitchPlay* oneSwitch = nullptr;
-    QMenu* settingsMenu = nullptr;
 
 
     // What the game tells, shown on the board and in the other windows.

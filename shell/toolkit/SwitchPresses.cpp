@@ -7,21 +7,16 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <chrono>
-
 namespace {
 // A hand that shakes presses again within this time; a deliberate second press comes later.
 constexpr qint64 kTremorMs = 500;
 } // namespace
 
-SwitchPresses::SwitchPresses(QObject* parent, TakesPress takesPress, std::function<void()> onPress)
+SwitchPresses::SwitchPresses(QObject* parent, TakesPress takesPress, std::function<void()> onPress, Clock clock)
     : QObject(parent)
     , takesPress(std::move(takesPress))
     , onPress(std::move(onPress))
-    , clock([] {
-        using namespace std::chrono;
-        return static_cast<qint64>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-    })
+    , clock(std::move(clock))
 {
 }
 

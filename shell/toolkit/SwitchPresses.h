@@ -14,16 +14,18 @@ public:
     // Whether the switch's press reaching this widget is the player's: the game's own windows take it,
     // the menus and a list being typed into do not.
     using TakesPress = std::function<bool(QObject* receiver)>;
+
+    // Milliseconds from any fixed point, for the time between presses.
     using Clock = std::function<qint64()>;
 
     // Off until turned on; the parent owns this object.
-    SwitchPresses(QObject* parent, TakesPress takesPress, std::function<void()> onPress);
+    SwitchPresses(QObject* parent, TakesPress takesPress, std::function<void()> onPress, Clock clock);
 
     // While on it watches the whole program, before every other watcher, so the board's keys never see
     // what the switch sends.
     void SetOn(bool on);
     bool On() const { return switchedOn; }
-    // Milliseconds from any fixed point; a test that plays at its own pace gives a clock of its own.
+    // A test that plays at its own pace gives a clock of its own.
     void SetClock(Clock clock) { this->clock = std::move(clock); }
 
 protected:

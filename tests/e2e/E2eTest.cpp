@@ -154,6 +154,18 @@ BoardCheck E2eTest::waitForBoard(int cols, int rows, QSize pictureSize, int card
     return check;
 }
 
+int E2eTest::waitForOneOf(const std::function<QColor(const QImage&)>& sample, const QList<QColor>& colours)
+{
+    int shown = -1;
+    x->waitForScreen(
+        [&](const QImage& screen) {
+            shown = ClosestColour(sample(screen), colours).value_or(-1);
+            return shown >= 0;
+        },
+        5s, nullptr);
+    return shown;
+}
+
 void E2eTest::acceptMessage(WindowId box)
 {
     x->activate(box);

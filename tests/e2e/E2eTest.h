@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,8 @@ protected:
     void typeIntoSetList(const QStringList& keys);
     // Screenshots until the board shows this grid with this many cards, and returns the last check.
     BoardCheck waitForBoard(int cols, int rows, QSize pictureSize, int cards);
+    // Screenshots until the sample shows one of the colours, for a few seconds: its index, or -1.
+    int waitForOneOf(const std::function<QColor(const QImage&)>& sample, const QList<QColor>& colours);
     // Clicks the OK of a message box and waits for it to go.
     void acceptMessage(WindowId box);
 

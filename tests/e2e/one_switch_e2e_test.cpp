@@ -29,7 +29,6 @@ constexpr int kIntoTheBand = 6;
 constexpr auto kBetweenPresses = 700ms;
 // The fastest step, so that the game ends within the test's time.
 constexpr int kStepMs = 1000;
-constexpr int kNotSeen = PerfectMemory::kNotSeen;
 
 using Cell = QPoint; // column and row, from 1
 
@@ -108,13 +107,7 @@ protected:
         pressAt({Stop::Row, {0, cell.y()}});
         if (!HasFatalFailure())
             pressAt({Stop::Card, cell});
-        int face = kNotSeen;
-        x->waitForScreen(
-            [&](const QImage& screen) {
-                face = ClosestColour(centre(screen, cell), faces).value_or(kNotSeen);
-                return face >= 0;
-            },
-            5s, nullptr);
+        const int face = waitForOneOf([&](const QImage& screen) { return centre(screen, cell); }, faces);
         memory.Saw(cell, face);
         return face;
     }

@@ -29,7 +29,6 @@ constexpr int kTwoPlayersItem = 6;
 constexpr int kComputerItem = 9;
 // The results of one player's game, from the dialog's design.
 constexpr int kOnePlayerResultsHeight = 122;
-constexpr int kNotSeen = PerfectMemory::kNotSeen;
 
 using Cell = QPoint; // column and row, from 1
 
@@ -108,13 +107,7 @@ protected:
     int turn(Cell cell)
     {
         act(cell);
-        int face = kNotSeen;
-        x->waitForScreen(
-            [&](const QImage& screen) {
-                face = ClosestColour(centre(screen, cell), kFaces).value_or(kNotSeen);
-                return face >= 0;
-            },
-            5s, nullptr);
+        const int face = waitForOneOf([&](const QImage& screen) { return centre(screen, cell); }, kFaces);
         memory.Saw(cell, face);
         return face;
     }

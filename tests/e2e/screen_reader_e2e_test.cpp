@@ -121,11 +121,11 @@ protected:
     // Opens "Nastavení" by the keys and chooses the players' item there, heard by its caption.
     void choosePlayers(int item, const QString& caption)
     {
-        ASSERT_TRUE(pressAndHear(QStringLiteral("F10"), said(QStringLiteral("^Hra\\b")))) << heardSinceKey();
-        ASSERT_TRUE(pressAndHear(QStringLiteral("Right"), said(QStringLiteral("^Velmi lehká\\b")))) << heardSinceKey();
+        EXPECT_TRUE(pressAndHear(QStringLiteral("F10"), said(QStringLiteral("^Hra\\b")))) << heardSinceKey();
+        EXPECT_TRUE(pressAndHear(QStringLiteral("Right"), said(QStringLiteral("^Velmi lehká\\b")))) << heardSinceKey();
         for (int step = 1; step < item; ++step)
             x->key({QStringLiteral("Down")});
-        ASSERT_TRUE(pressAndHear(QStringLiteral("Down"), saidFirst(caption))) << heardSinceKey();
+        ASSERT_TRUE(pressAndHear(QStringLiteral("Down"), said(u'^' + caption + QStringLiteral("\\b")))) << heardSinceKey();
         x->key({QStringLiteral("Return")});
     }
 
@@ -146,7 +146,7 @@ protected:
                 return;
             x->key({QStringLiteral("Right")});
         }
-        FAIL() << "no mismatch in the first row";
+        ADD_FAILURE() << "no mismatch in the first row";
     }
 
     // What Orca has said since the last key, for failure messages.
