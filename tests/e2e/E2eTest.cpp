@@ -166,6 +166,21 @@ int E2eTest::waitForOneOf(const std::function<QColor(const QImage&)>& sample, co
     return shown;
 }
 
+bool E2eTest::waitForEveryCell(int cols, int rows, const std::function<bool(const QImage&, QPoint cell)>& check)
+{
+    bool every = false;
+    x->waitForScreen(
+        [&](const QImage& screen) {
+            for (int row = 1; row <= rows; ++row)
+                for (int col = 1; col <= cols; ++col)
+                    if (!check(screen, QPoint(col, row)))
+                        return false;
+            return true;
+        },
+        5s, &every);
+    return every;
+}
+
 void E2eTest::acceptMessage(WindowId box)
 {
     x->activate(box);

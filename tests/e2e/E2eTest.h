@@ -58,6 +58,9 @@ protected:
     BoardCheck waitForBoard(int cols, int rows, QSize pictureSize, int cards);
     // Screenshots until the sample shows one of the colours, for a few seconds: its index, or -1.
     int waitForOneOf(const std::function<QColor(const QImage&)>& sample, const QList<QColor>& colours);
+    // Screenshots until every cell of the grid (column and row, from 1) passes the check, for a few
+    // seconds; whether they came to.
+    bool waitForEveryCell(int cols, int rows, const std::function<bool(const QImage&, QPoint cell)>& check);
     // Clicks the OK of a message box and waits for it to go.
     void acceptMessage(WindowId box);
 

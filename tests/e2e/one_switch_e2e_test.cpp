@@ -169,16 +169,8 @@ TEST_F(OneSwitchE2e, gameAfterGameIsPlayedWithOneKey)
     EXPECT_TRUE(x->waitForNoWindow(program->pid(), QStringLiteral("^Náhled$"))) << "the key did not close the preview";
     ASSERT_NO_FATAL_FAILURE(pressAt({Stop::NewGame, {}}));
 
-    bool dealt = false;
-    x->waitForScreen(
-        [&](const QImage& screen) {
-            for (int row = 1; row <= kRows; ++row)
-                for (int col = 1; col <= kCols; ++col)
-                    if (!Near(centre(screen, {col, row}), kBack))
-                        return false;
-            return true;
-        },
-        5s, &dealt);
+    const bool dealt =
+        waitForEveryCell(kCols, kRows, [&](const QImage& screen, Cell cell) { return Near(centre(screen, cell), kBack); });
     ASSERT_TRUE(dealt) << "Nová hra did not deal the next game face down";
     ASSERT_NO_FATAL_FAILURE(playAWholeGame());
     ASSERT_NO_THROW(x->waitForWindow(program->pid(), QStringLiteral("^Výkon$"), 15s));

@@ -56,16 +56,8 @@ protected:
         } else {
             ASSERT_NO_FATAL_FAILURE(chooseFromMenu(Nastaveni, playersItem));
         }
-        bool dealt = false;
-        x->waitForScreen(
-            [&](const QImage& screen) {
-                for (int row = 1; row <= kRows; ++row)
-                    for (int col = 1; col <= kCols; ++col)
-                        if (!Near(centre(screen, {col, row}), kBack))
-                            return false;
-                return true;
-            },
-            5s, &dealt);
+        const bool dealt =
+            waitForEveryCell(kCols, kRows, [&](const QImage& screen, Cell cell) { return Near(centre(screen, cell), kBack); });
         ASSERT_TRUE(dealt) << "the cards do not lie face down in the room above the players' line";
     }
 
