@@ -3,6 +3,7 @@
 // "Nová hra", and what the settings file keeps.
 #include "Announcer.h"
 #include "SwitchPresses.h"
+#include "TComboBox.h"
 #include "TImage.h"
 #include "TTimer.h"
 #include "shell/OneSwitchPlay.h"
@@ -163,6 +164,24 @@ TEST_F(OneSwitchTest, anyMouseButtonAnywhereIsAPressAndTheMenusStayTheHelpers)
     EXPECT_EQ(form->board().Cols * form->board().Rows, 16);
     EXPECT_EQ(facesUp(), 0);
     EXPECT_EQ(shown(), "r1") << "a new deal scans from the first row";
+}
+
+// A set list being typed into keeps its keys, and after a refused level the scan goes on over the game
+// still on the board.
+TEST_F(OneSwitchTest, theSetListKeepsItsKeysAndARefusedLevelLeavesTheScan)
+{
+    startScanning();
+    choose(form->CommandItem(MenuCommand::ChooseSet));
+    ASSERT_EQ(keyboardTarget(), form->SetList());
+    pressSwitch(Qt::Key_Return);
+    EXPECT_FALSE(form->SetList()->Visible()) << "Enter did not put the list away";
+    EXPECT_EQ(shown(), "r1") << "the list's Enter was taken for a press";
+    choose(form->LevelItem(Easy));
+    ASSERT_EQ(dialogs.messages, QStringList({"Je málo obrázků"}));
+    EXPECT_EQ(form->PlayedGrid(), QSize(4, 3)) << "the game on the board is not the one dealt";
+    step();
+    pressSwitch();
+    EXPECT_EQ(shown().substr(0, 1), "c") << "the scan does not go on after the refusal";
 }
 
 // Through the check and the 2 s show the frame is gone and a press does nothing; then the scan starts
